@@ -1,0 +1,19 @@
+#pragma once
+
+#include "runtime/operations.h"
+
+namespace zelvano {
+
+/// Runs `work`; a failure ends it and is shown to the user.
+template <class Work>
+void reportingFailure(Work&& work) {
+    std::wstring description;
+    try {
+        return work();
+    } catch (const std::exception& failure) {
+        description = vex::describe(failure);
+    }
+    vex::tell(L"Ein Fehler ist aufgetreten: " + description, vex::Message::critical);
+}
+
+} // namespace zelvano

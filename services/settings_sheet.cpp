@@ -1,0 +1,50 @@
+#include "services/settings_sheet.h"
+
+#include "runtime/text.h"
+#include "services/project.h"
+
+namespace zelvano {
+
+std::wstring Block::cell(int row) const {
+    return vex::numbered(column, firstRow + row);
+}
+
+bool IstAddinDatei() {
+    return vex::lowerCase(application().thisWorkbook().fullName()).ends_with(L".xlam");
+}
+
+Workbook dataWorkbook() {
+    return IstAddinDatei() ? application().workbook(L"Zelvano.xlam") : application().thisWorkbook();
+}
+
+Workbook writeSettings() {
+    Workbook workbook = dataWorkbook();
+    const Worksheet sheet = workbook.sheet(settingsSheetName);
+    const auto store = [&](const wchar_t* cell, const Variant& value) { sheet.range(cell).setValue(value); };
+    const auto form = GetDefaultInstance();
+
+    store(stateSetting.cell, form->member(stateSetting.source).value());
+    store(L"rngE_User", vex::environment(L"username"));
+    store(L"rngE_Logout", vex::format(vex::now(), L"yyyy-mm-dd HH:MM:ss"));
+    for (const auto& [cell, control] : optionSettings)
+        store(cell, form->member(control).value());
+    for (const auto& [cell, property] : geometrySettings)
+        store(cell, vex::toInteger(form->window().get(property)));
+    return workbook;
+}
+
+void EinstellungenSpeichern() {
+    writeSettings().save();
+}
+
+void EintraegeLoeschen() {
+    const Workbook workbook = dataWorkbook();
+    const Worksheet settings = workbook.sheet(settingsSheetName);
+    const Worksheet notes = workbook.sheet(notesSheetName);
+    for (const Block& block : listBlocks)
+        settings.range(block.address()).clearContents();
+    for (const std::wstring_view cell : noteCells)
+        notes.range(cell).setValue(L"");
+}
+
+} // namespace zelvano
