@@ -8,10 +8,10 @@
 namespace host {
 namespace {
 
-constexpr LCID american = 1033;
 constexpr HRESULT applicationError = static_cast<HRESULT>(0x800A03EC);
 constexpr std::wstring_view newEnum = L"_NewEnum";
 constexpr DISPID idsPerObject = 1024;
+constexpr std::size_t mostArguments = 3;
 
 wchar_t folded(wchar_t c) {
     return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + 32) : c;
@@ -33,7 +33,7 @@ std::size_t positionOf(std::wstring_view name, const std::vector<std::size_t>& h
     return position;
 }
 
-ITypeInfo* typeInfo(const std::wstring& name, TYPEKIND kind) {
+Ref<ITypeInfo> typeInfo(const std::wstring& name, TYPEKIND kind) {
     static vex::Immortal<Ref<ICreateTypeLib2>> library;
     static vex::Immortal<std::map<std::wstring, Ref<ITypeInfo>>> known;
     Ref<ITypeInfo>& info = (*known)[name];
@@ -44,7 +44,7 @@ ITypeInfo* typeInfo(const std::wstring& name, TYPEKIND kind) {
         vex::check((*library)->CreateTypeInfo(const_cast<LPOLESTR>(name.c_str()), kind, created.put()));
         info = created.query<ITypeInfo>();
     }
-    return Ref<ITypeInfo>{info}.detach();
+    return info;
 }
 
 // Excel may fill an exception in late, so the stand-in always does.
@@ -184,13 +184,15 @@ HRESULT Dispatch::GetTypeInfoCount(UINT* count) {
 }
 
 HRESULT Dispatch::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
-    return vex::resultOf([&] { *info = typeInfo(L'I' + typeName_, TKIND_DISPATCH); });
+    return vex::resultOf([&] { *info = typeInfo(L'I' + typeName_, TKIND_DISPATCH).detach(); });
 }
 
 HRESULT Dispatch::GetClassInfo(ITypeInfo** info) {
     return vex::resultOf([&] {
         monitor().note({label(), L"GetClassInfo", false});
-        *info = typeInfo(typeName_, TKIND_COCLASS);
+        if (!classInfo_)
+            classInfo_ = typeInfo(typeName_, TKIND_COCLASS);
+        *info = Ref<ITypeInfo>{classInfo_}.detach();
     });
 }
 
@@ -219,13 +221,14 @@ Variant Dispatch::perform(const Member& member, WORD kind, const DISPPARAMS& par
         parameters.cArgs != member.arity + (writes ? member.moreIndicesToWrite + 1 : 0))
         violation(L"wrong kind of call or number of arguments for " + std::wstring{member.name});
 
-    // Arguments come in reverse, the named ones first.
-    std::vector<Variant> arguments(parameters.cArgs);
+    // Arguments come in reverse, the named ones first. They stay the caller's.
+    std::array<VARIANT, mostArguments> borrowed{};
     for (UINT i = 0; i < parameters.cArgs; ++i) {
         const bool isNamed = !writes && i < parameters.cNamedArgs;
-        arguments.at(isNamed ? static_cast<UINT>(parameters.rgdispidNamedArgs[i]) : parameters.cArgs - 1 - i) =
-            Variant::copyOf(parameters.rgvarg[i]);
+        borrowed.at(isNamed ? static_cast<UINT>(parameters.rgdispidNamedArgs[i]) : parameters.cArgs - 1 - i) =
+            parameters.rgvarg[i];
     }
+    const Arguments arguments{reinterpret_cast<const Variant*>(borrowed.data()), parameters.cArgs};
     monitor().note({label(), member.name, writes});
     if (!writes)
         return member.read(arguments);

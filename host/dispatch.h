@@ -14,6 +14,9 @@ namespace host {
 using vex::Ref;
 using vex::Variant;
 
+/// The locale that macros talk to Excel in.
+inline constexpr LCID american = 1033;
+
 /// One call of the library into the host.
 struct Call {
     /// A control's or sheet's name, else the object's type name.
@@ -107,6 +110,7 @@ private:
     Variant perform(const Member& member, WORD kind, const DISPPARAMS& parameters);
 
     std::wstring typeName_;
+    Ref<ITypeInfo> classInfo_;
     std::vector<Member> members_;
     std::vector<std::size_t> nameHashes_;
     /// Differs from object to object, for a DISPID holds for its object only.

@@ -75,19 +75,19 @@ Variant Object::callNamed(Name member, std::initializer_list<NamedArgument> argu
     return invoke(ids.front(), DISPATCH_METHOD | DISPATCH_PROPERTYGET, values, std::span{ids}.subspan(1));
 }
 
-std::wstring Object::typeName() const {
+bool Object::hasTypeName(std::wstring_view name) const {
     if (!object_)
-        return L"Nothing";
+        return false;
     // IDispatch's own type information names an interface, so it is only the second choice.
     Ref<ITypeInfo> type;
     const auto classInfo = object_.query<IProvideClassInfo>();
     if (!classInfo || FAILED(classInfo->GetClassInfo(type.put())))
         object_->GetTypeInfo(0, macroLocale, type.put());
     if (!type)
-        return L"Object";
-    Bstr name;
-    check(type->GetDocumentation(MEMBERID_NIL, name.put(), nullptr, nullptr, nullptr));
-    return name.str();
+        return false;
+    Bstr actual;
+    check(type->GetDocumentation(MEMBERID_NIL, actual.put(), nullptr, nullptr, nullptr));
+    return view(actual.get()) == name;
 }
 
 Enumerator::Enumerator(const Object& collection) {

@@ -60,8 +60,8 @@ public:
     void putObject(Name member, const Object& value) const;
     Variant callNamed(Name member, std::initializer_list<NamedArgument> arguments) const;
 
-    /// The name of the object's class, such as "CommandButton".
-    std::wstring typeName() const;
+    /// Whether the object's class has that name, such as "CommandButton".
+    bool hasTypeName(std::wstring_view name) const;
 
 private:
     IDispatch& target() const;

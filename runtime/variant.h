@@ -27,7 +27,7 @@ public:
 
     Variant(const Variant& other) : Variant{copyOf(other.raw_)} {}
     Variant(Variant&& other) noexcept : raw_{other.detach()} {}
-    ~Variant() { VariantClear(&raw_); }
+    ~Variant() { clear(); }
     Variant& operator=(Variant other) noexcept {
         std::swap(raw_, other.raw_);
         return *this;
@@ -53,11 +53,18 @@ public:
     VARIANT detach() { return std::exchange(raw_, VARIANT{}); }
     /// For an output parameter.
     VARIANT* put() {
-        VariantClear(&raw_);
+        clear();
         return &raw_;
     }
 
 private:
+    // Most values own nothing, and are not worth a call into OLE.
+    void clear() {
+        if (type() > VT_DATE && type() != VT_BOOL)
+            VariantClear(&raw_);
+        raw_.vt = VT_EMPTY;
+    }
+
     VARIANT& set(VARTYPE type) {
         raw_.vt = type;
         return raw_;

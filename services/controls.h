@@ -17,8 +17,8 @@ public:
     explicit Control(Object control = {}) : Object{std::move(control)} {}
 
     std::wstring name() const { return vex::toText(get(L"Name")); }
-    bool isCommandButton() const { return typeName() == L"CommandButton"; }
-    bool isTextBox() const { return typeName() == L"TextBox"; }
+    bool isCommandButton() const { return hasTypeName(L"CommandButton"); }
+    bool isTextBox() const { return hasTypeName(L"TextBox"); }
 
     Variant value() const { return get(L"Value"); }
     std::wstring valueText() const { return vex::toText(value()); }

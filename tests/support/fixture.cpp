@@ -179,7 +179,7 @@ Texts LibraryTest::probed(const std::function<void()>& start) {
     const Path report = profile / vex::randomName();
     SetEnvironmentVariableW(L"ZELVANO_PROBE", report.c_str());
     start();
-    for (int waited = 0; waited < 3000 && !fs::exists(report); ++waited)
+    for (int waited = 0; waited < 1200 && !fs::exists(report); ++waited)
         Sleep(100);
     Texts lines;
     std::ifstream file{report};
