@@ -98,9 +98,13 @@ void FuelleFormate(const KalenderForm& form) {
     cbo.select(firstChosenFormat);
 }
 
-void LadeEinstellungen(const KalenderForm& form) {
+void LadeEinstellungen(KalenderForm& form) {
     const Worksheet sheet = settingsSheet();
-    const auto stored = [&](const wchar_t* cell) { return sheet.range(cell).value(); };
+    const auto stored = [&](const wchar_t* cell) {
+        Variant value = sheet.range(cell).value();
+        form.readSettings.insert(cell); // even if it is refused below: the next save then mends the cell
+        return value;
+    };
 
     const Variant state = stored(stateSetting.cell);
     if (const ListControl cbo{form.member(stateSetting.source)}; IstInListe(cbo, vex::toText(state)))

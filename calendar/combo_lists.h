@@ -12,6 +12,6 @@ void FuelleJahre(const ListControl& cbo);
 void FuelleFormate(const KalenderForm& form);
 
 /// Restores the options on `form` and the geometry on the default form.
-void LadeEinstellungen(const KalenderForm& form);
+void LadeEinstellungen(KalenderForm& form);
 
 } // namespace zelvano

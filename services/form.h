@@ -4,6 +4,7 @@
 #include "services/instances.h"
 
 #include <array>
+#include <set>
 
 namespace zelvano {
 
@@ -29,6 +30,8 @@ struct KalenderForm : InstanceBlock {
     /// The name of the box last entered on each list page.
     Variant m_FeldDatum, m_FeldDatei, m_FeldUrl;
     std::array<NoteState, 2> notes;
+    /// The option and geometry cells that this form has read. It replaces no others.
+    std::set<std::wstring_view> readSettings;
 
     Window window() const { return Window{Object{object}}; }
     /// A control from the form's `Controls` collection.

@@ -20,12 +20,16 @@ Workbook dataWorkbook() {
 Workbook writeSettings() {
     Workbook workbook = dataWorkbook();
     const Worksheet sheet = workbook.sheet(settingsSheetName);
-    const auto store = [&](const wchar_t* cell, const Variant& value) { sheet.range(cell).setValue(value); };
     const auto form = GetDefaultInstance();
+    // After a start-up that ended early the form shows its design's values, not the user's.
+    const auto store = [&](const wchar_t* cell, const Variant& value) {
+        if (form->readSettings.contains(cell))
+            sheet.range(cell).setValue(value);
+    };
 
     store(stateSetting.cell, form->member(stateSetting.source).value());
-    store(L"rngE_User", vex::environment(L"username"));
-    store(L"rngE_Logout", vex::format(vex::now(), L"yyyy-mm-dd HH:MM:ss"));
+    sheet.range(L"rngE_User").setValue(vex::environment(L"username"));
+    sheet.range(L"rngE_Logout").setValue(vex::format(vex::now(), L"yyyy-mm-dd HH:MM:ss"));
     for (const auto& [cell, control] : optionSettings)
         store(cell, form->member(control).value());
     for (const auto& [cell, property] : geometrySettings)

@@ -134,9 +134,9 @@ TEST_F(Boundary, TextArgumentsAreConvertedFromACopyOrFailTheCall) {
 
 TEST_F(Boundary, RunningOutOfMemoryEndsAtTheExport) {
     ASSERT_TRUE(excel->start());
-    // A text that claims to be longer than the library can copy.
+    // A text that claims to be as long as a 32-bit process has room in all.
     struct {
-        std::uint32_t bytes = 0xFFFFFFF0;
+        std::uint32_t bytes = 0x7FF00000;
         wchar_t characters[2]{};
     } huge;
     if constexpr (sizeof(void*) == 4) {

@@ -129,6 +129,24 @@ TEST_F(Closing, AnErrorWithTheNotesLeavesTheOptionsStored) {
     EXPECT_TRUE(excel->forms.empty());
 }
 
+TEST_F(Closing, AGarbledFileOrCellIsMendedAndCostsNoOtherOption) {
+    for (const char* garbled : {"Fremd!A1|x", "Einstellungen!C7|kein Format", "Einstellungen!C10|40000"}) {
+        restart();
+        settings()[L"rngE_BLand"].value = L"SN";
+        settings()[L"rngF_Breite"].value = 660.0;
+        writeFile(settingsFile(), garbled);
+        open();
+        ASSERT_EQ(control(L"lbl_Copyright").caption, L"") << garbled;
+        close();
+
+        open();
+        EXPECT_NE(control(L"lbl_Copyright").caption, L"") << garbled;
+        EXPECT_EQ(list(L"cboLand").value(), L"SN");
+        EXPECT_TRUE(form().get<host::CheckBox>(L"chkAusgabe").checked);
+        EXPECT_EQ(form().width, 660);
+    }
+}
+
 TEST_F(Closing, ANoteThatWasNeverLoadedIsNotOverwritten) {
     writeFile(settingsFile(), "tabNotiz!C3|eins\r\ntabNotiz!C5|zwei\r\n\r\n");
     failCalls(L"", L"ActiveSheet");
