@@ -11,7 +11,7 @@ using OwnedFont = vex::Owned<HFONT, DeleteObject>;
 
 OwnedFont createFont(const wchar_t* face, int weight = FW_NORMAL) {
     return OwnedFont{CreateFontW(-pixels(design::form().fontSize), 0, 0, 0, weight, FALSE, FALSE, FALSE,
-                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
                                  DEFAULT_PITCH, face)};
 }
 
