@@ -22,3 +22,6 @@ need() {
 
 build_packages=(cmake ninja-build python3 googletest g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix)
 wine_packages=(wine wine64 locales)
+# For title bars, for the form's texts, and for its arrows.
+font_packages=(fonts-wine fonts-liberation fonts-dejavu-core)
+virtual_screen_packages=(xvfb xdotool)

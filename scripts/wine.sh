@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine, in a prefix of its own inside the build folder.
 #
-#   scripts/wine.sh [--prefix NAME] [--region de|en] [--window] 64|32 PROGRAM [ARGUMENT...]
+#   scripts/wine.sh [--prefix NAME] [--region de|en] [--window] [--own-frames] 64|32 PROGRAM [ARGUMENT...]
 #
 # Without --window no display is needed: windows and the clipboard exist, but nothing is drawn.
+# With --own-frames a new prefix draws title bars itself, for a display that has no window manager.
 # Runs that share a prefix take turns.
 set -euo pipefail
 
 build=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build
-name='' region=de graphics=null
+name='' region=de graphics=null own_frames=false
 while [[ $1 == --* ]]; do
     case $1 in
     --prefix) name=$2 && shift ;;
     --region) region=$2 && shift ;;
     --window) graphics=x11 ;;
+    --own-frames) own_frames=true ;;
     *) echo "wine.sh: unknown option $1" >&2 && exit 2 ;;
     esac
     shift
@@ -61,6 +63,9 @@ stop_server() {
 create_prefix() {
     wine64 wineboot --init
     wine64 reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$graphics" /f
+    if $own_frames; then
+        wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+    fi
     # Wine links Documents and its like to the real home folder; nothing run here may write there.
     find "$WINEPREFIX/drive_c/users" -type l -exec sh -c 'rm "$1" && mkdir "$1"' _ {} \;
     stop_server
@@ -75,6 +80,13 @@ add_emulated_half() {
     wine32 'C:\windows\syswow64\regsvr32.exe' /s oleaut32.dll vbscript.dll scrrun.dll
 }
 
+# Debian's Wine does not find its own fonts. Title bars need Marlett; its Tahoma is not drawn as wide as it measures.
+add_fonts() {
+    ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    wine64 reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Tahoma /d 'Liberation Sans' /f
+    stop_server
+}
+
 once() {
     [[ -e $WINEPREFIX/.$1 ]] && return
     "$1" &>>"$WINEPREFIX.log"
@@ -83,6 +95,7 @@ once() {
 
 trap stop_server EXIT
 once create_prefix
+[[ $graphics == null ]] || once add_fonts
 "$WINESERVER" -p 9>&-
 if [[ $width == 32 ]] && ! kernel_runs_i386; then
     wine64 wineboot &>>"$WINEPREFIX.log" # an emulated program cannot start Wine's services itself
