@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 source scripts/packages.sh
 
 presets=(${1:-x64 x86})
-packages=("${build_packages[@]}" "${wine_packages[@]}" clang-format)
+packages=("${build_packages[@]}" "${wine_packages[@]}" clang-format python3-openpyxl)
 [[ ${presets[*]} != *x86* ]] || packages+=(wine32:i386 qemu-user)
 [[ ${presets[*]} != *x64* ]] || packages+=("${font_packages[@]}" "${virtual_screen_packages[@]}")
 need "${packages[@]}"

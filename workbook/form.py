@@ -4,7 +4,7 @@ from dataclasses import dataclass, field
 
 CAPTION = "ZVN Kalender"
 FONT = ("Tahoma", 8)
-# The form as designed, frame included. A control that stretches grows by what the form is wider than this.
+# The form as designed, frame included. A control that stretches grows and shrinks with its width.
 WIDTH, HEIGHT = 440, 225
 # The form's own events beside Initialize, QueryClose and Terminate.
 EVENTS = {"Click": "FokusParken", "Activate": "LeeresEreignis1"}

@@ -1,10 +1,16 @@
-"""Writes everything that the build derives from the export table and the design: generate.py WIDTH FOLDER"""
+"""Writes what the build derives from the export table and the design.
+
+generate.py sources FOLDER WIDTH    the C++ and the lists of exports
+generate.py add-in FOLDER           the base workbook and its VBA
+"""
 
 import sys
 from pathlib import Path
 
 import emit_boundary
 import emit_design
+import emit_package
+import emit_stubs
 
 
 def write(path, content):
@@ -15,12 +21,22 @@ def write(path, content):
         path.write_bytes(data)
 
 
-def main(width, folder):
-    write(folder / "exports.cpp", emit_boundary.wrappers(width))
-    write(folder / "exports.def", emit_boundary.module_definition(width))
+def sources(folder, width):
+    write(folder / "exports.cpp", emit_boundary.wrappers(int(width)))
+    write(folder / "exports.def", emit_boundary.module_definition(int(width)))
     write(folder / "exports.tsv", emit_boundary.export_list())
     write(folder / "design.cpp", emit_design.source())
 
 
+def add_in(folder):
+    modules = emit_stubs.modules()
+    for stale in folder.glob("*.vba"):
+        if stale.stem not in modules:
+            stale.unlink()
+    for name, code in modules.items():
+        write(folder / f"{name}.vba", code)
+    write(folder / "Vorlage.xlsm", emit_package.package())
+
+
 if __name__ == "__main__":
-    main(int(sys.argv[1]), Path(sys.argv[2]))
+    {"sources": sources, "add-in": add_in}[sys.argv[1]](Path(sys.argv[2]), *sys.argv[3:])

@@ -20,8 +20,8 @@ RECT ControlView::area() const {
         GetClientRect(GetParent(handle()), &whole);
         return whole;
     }
-    const double gained = designed.stretches ? std::max(0.0, control_->form->width - control_->form->design.width) : 0;
-    return pixels(designed.left, designed.top, designed.width + gained, designed.height);
+    const double gained = designed.stretches ? control_->form->width - control_->form->design.width : 0;
+    return pixels(designed.left, designed.top, std::max(0.0, designed.width + gained), designed.height);
 }
 
 void ControlView::refresh() {
