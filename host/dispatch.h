@@ -57,7 +57,6 @@ public:
     Dispatch(const Dispatch&) = delete;
     virtual ~Dispatch();
 
-    const std::wstring& typeName() const { return typeName_; }
     /// What `Call::object` shows.
     virtual std::wstring_view label() const { return typeName_; }
     vex::Object object() { return vex::Object{static_cast<IDispatch*>(this)}; }

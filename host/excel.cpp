@@ -49,14 +49,7 @@ void __stdcall unloadForm(IDispatch* form) {
 }
 
 void __stdcall createObject(VARIANT* result, BSTR classId, BSTR) {
-    callback(L"create", [&] {
-        CLSID id{};
-        vex::check(CLSIDFromProgID(classId, &id));
-        Ref<IDispatch> object;
-        vex::check(
-            CoCreateInstance(id, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, reinterpret_cast<void**>(object.put())));
-        *result = Variant{vex::Object{object}}.detach();
-    });
+    callback(L"create", [&] { *result = Variant{vex::Object::create(classId, CLSCTX_INPROC_SERVER)}.detach(); });
 }
 
 IDispatch* __stdcall createInstance(std::int32_t index) {

@@ -216,8 +216,6 @@ Workbook::Workbook(std::wstring path, Dispatch& application)
     method(L"Save", [this] {
         if (isReadOnly)
             raise(L"Die Datei ist schreibgeschützt.");
-        if (onSave)
-            onSave();
         ++saves;
     });
     add({L"FollowHyperlink", 1,

@@ -27,6 +27,14 @@ void lookUp(IDispatch& object, std::span<const wchar_t*> names, DISPID* ids) {
 
 } // namespace
 
+Object Object::create(Name classId, CLSCTX where) {
+    CLSID id{};
+    check(CLSIDFromProgID(classId.c_str(), &id));
+    Ref<IDispatch> object;
+    check(CoCreateInstance(id, nullptr, where, IID_IDispatch, reinterpret_cast<void**>(object.put())));
+    return Object{std::move(object)};
+}
+
 IDispatch& Object::target() const {
     if (!object_)
         throw Error{E_POINTER};

@@ -30,6 +30,9 @@ public:
     Object() = default;
     explicit Object(Ref<IDispatch> object) : object_{std::move(object)} {}
 
+    /// A new object of a registered class, such as "Excel.Application".
+    static Object create(Name classId, CLSCTX where);
+
     explicit operator bool() const { return static_cast<bool>(object_); }
     IDispatch* dispatch() const { return object_.get(); }
     /// Equal for two references to one object.

@@ -44,7 +44,7 @@ std::wstring shownText(const Cell& cell) {
         FAILED(VarFormat(const_cast<VARIANT*>(&cell.value.raw()), const_cast<wchar_t*>(cell.numberFormat.c_str()), 0, 0,
                          0, text.put())))
         return editedText(cell);
-    return std::wstring{vex::view(text.get())};
+    return text.str();
 }
 
 UINT shownAlignment(const Cell& cell) {

@@ -39,12 +39,9 @@ public:
     }
 
 private:
-    static vex::Ref<IDispatch> start() {
-        CLSID id{};
-        vex::Ref<IDispatch> excel;
-        if (FAILED(CLSIDFromProgID(L"Excel.Application", &id)) ||
-            FAILED(CoCreateInstance(id, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch,
-                                    reinterpret_cast<void**>(excel.put()))))
+    static Object start() {
+        Object excel;
+        if (!vex::attempt([&] { excel = create(L"Excel.Application", CLSCTX_LOCAL_SERVER); }))
             giveUp(L"Microsoft Excel ist nicht installiert oder lässt sich nicht starten.");
         return excel;
     }
