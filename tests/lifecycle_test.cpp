@@ -61,6 +61,24 @@ TEST_F(Lifecycle, WritesItsOwnRuntimeOnceAndPrefersThatCopy) {
     EXPECT_NE(runtimeFolder(), written);
 }
 
+#ifndef _WIN64 // there, Windows itself finds the handlers
+TEST_F(Lifecycle, BothLibrariesCatchTheirExceptionsBesideAnotherPlugInsUnwinder) {
+    quit();
+    const Path unwinder = builtFile(L"neighbour\\libgcc_s_dw2-1.dll");
+    const vex::Module neighbour{LoadLibraryExW(unwinder.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)};
+    ASSERT_TRUE(neighbour);
+    launch(bareFolder());
+    failCalls(L"", L"Application");
+    EXPECT_LT(excel->setThisWorkbook(), 0) << "thrown and caught in the runtime";
+    stopFailing();
+    ASSERT_TRUE(excel->start());
+    EXPECT_EQ(ask("ZeilenumbruecheEntfernen", nullptr), errorValue);
+    run("KalenderStarten", nullptr);
+    EXPECT_TRUE(excel->forms.at(0)->visible);
+    quit();
+}
+#endif
+
 TEST_F(Lifecycle, AnUnfitRuntimeIsNotBound) {
     runtime->version = VEXRUN_TABLE_VERSION + 1;
     EXPECT_EQ(excel->setThisWorkbook(), 0);
