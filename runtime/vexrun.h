@@ -50,7 +50,7 @@ typedef struct VexTable {
     /* Replaces the file in one step: on failure the old one stays. */
     HRESULT (*writeTextFile)(const wchar_t* path, BSTR text);
 
-    /* A null title stands for the host's own. */
+    /* Blocks every other window of the thread. A null title stands for the host's own. */
     int32_t (*messageBox)(const wchar_t* text, uint32_t buttons, const wchar_t* title);
     /* Starts a program from Windows' own folders, with one argument or none (null). */
     HRESULT (*shell)(const wchar_t* program, const wchar_t* argument, int32_t windowStyle);

@@ -207,12 +207,12 @@ class Desktop : public AddInTest {
 protected:
     using Window = vex::Owned<HWND, DestroyWindow>;
 
-    static Window createWindow(const wchar_t* caption) {
+    static Window createWindow(const wchar_t* caption, DWORD style = 0, HWND owner = nullptr) {
         WNDCLASSW type{};
         type.lpfnWndProc = DefWindowProcW;
         type.lpszClassName = L"ThunderDFrame";
         RegisterClassW(&type);
-        return Window{CreateWindowW(type.lpszClassName, caption, 0, 0, 0, 9, 9, nullptr, nullptr, nullptr, nullptr)};
+        return Window{CreateWindowW(type.lpszClassName, caption, style, 0, 0, 9, 9, owner, nullptr, nullptr, nullptr)};
     }
     void copy(const Variant& text) { run("TextInZwischenablage", &text); }
 };
@@ -249,6 +249,39 @@ TEST_F(Desktop, AFormWindowIsFoundByItsCaptionAndGetsAnIcon) {
     setIcon();
     EXPECT_NE(SendMessageW(window.get(), WM_GETICON, ICON_SMALL, 0), 0);
     EXPECT_NE(SendMessageW(window.get(), WM_GETICON, ICON_BIG, 0), 0);
+}
+
+TEST_F(Desktop, TheRealMessageBoxBlocksEveryWindowAndLiesAboveTheForm) {
+    const Window sheet = createWindow(L"Mappe1", WS_VISIBLE), disabled = createWindow(L"", WS_DISABLED);
+    const Window calendar = createWindow(L"Kalender", WS_VISIBLE, sheet.get());
+    const auto enabled = [&] {
+        return std::array<bool, 3>{!!IsWindowEnabled(sheet.get()), !!IsWindowEnabled(calendar.get()),
+                                   !!IsWindowEnabled(disabled.get())};
+    };
+    static std::function<void(HWND)> answer;
+    const TIMERPROC whileItIsUp = [](HWND, UINT, UINT_PTR timer, DWORD) __attribute__((stdcall)) {
+        if (const HWND question = FindWindowW(nullptr, L"ZVN")) {
+            KillTimer(nullptr, timer);
+            answer(question);
+        }
+    };
+    runtime->messageBox = realRuntime->messageBox;
+    open();
+    for (const HWND active : {calendar.get(), sheet.get()}) {
+        answer = [&](HWND question) {
+            EXPECT_EQ(enabled(), (std::array{false, false, false}));
+            EXPECT_EQ(GetWindow(question, GW_OWNER), calendar.get());
+            EXPECT_TRUE(GetDlgItem(question, IDYES) && GetDlgItem(question, IDNO));
+            EndDialog(question, IDYES);
+        };
+        box(L"dat1") = box(L"dat2") = L"01.01.2025";
+        SetActiveWindow(active);
+        SetTimer(nullptr, 0, 10, whileItIsUp);
+        form().call("DatumslisteSpeichern");
+        EXPECT_EQ(box(L"dat2"), L"");
+        EXPECT_EQ(enabled(), (std::array{true, true, false}));
+        EXPECT_EQ(GetActiveWindow(), active);
+    }
 }
 
 TEST_F(Desktop, TheRealClockIsWindowsLocalTime) {

@@ -1,5 +1,7 @@
 #include "host/window/dialogs.h"
 
+#include "runtime/modal.h"
+
 #include <commdlg.h>
 #include <shellapi.h>
 
@@ -11,7 +13,8 @@ constexpr DWORD longestPath = 32767;
 constexpr INT_PTR lastShellError = 32;
 
 void warn(const std::wstring& text) {
-    MessageBoxW(GetActiveWindow(), text.c_str(), L"Zelvano", MB_ICONWARNING | MB_TASKMODAL);
+    const vex::ModalScope modal;
+    MessageBoxW(modal.owner(), text.c_str(), L"Zelvano", MB_ICONWARNING);
 }
 
 } // namespace
@@ -25,9 +28,10 @@ std::optional<std::wstring> pickFile(const FilePicker& picker) {
     for (const auto& [description, pattern] : picker.filters)
         filters += description + L'\0' + pattern + L'\0';
     std::wstring path(longestPath, L'\0');
+    const vex::ModalScope modal;
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = GetActiveWindow();
+    dialog.hwndOwner = modal.owner();
     dialog.lpstrTitle = picker.title.c_str();
     dialog.lpstrFilter = filters.c_str();
     dialog.lpstrFile = path.data();

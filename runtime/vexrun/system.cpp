@@ -1,6 +1,7 @@
 #include "runtime/com.h"
 #include "runtime/date.h"
 #include "runtime/handle.h"
+#include "runtime/modal.h"
 #include "runtime/vexrun/entries.h"
 
 #include <iterator>
@@ -55,8 +56,8 @@ HRESULT environment(const wchar_t* name, BSTR* result) {
 }
 
 int32_t messageBox(const wchar_t* text, uint32_t buttons, const wchar_t* title) {
-    // Task-modal, so that neither the form nor the worksheet takes input behind the box.
-    return MessageBoxW(GetActiveWindow(), text, title ? title : L"Microsoft Excel", buttons | MB_TASKMODAL);
+    const vex::ModalScope modal;
+    return MessageBoxW(modal.owner(), text, title ? title : L"Microsoft Excel", buttons);
 }
 
 HRESULT shell(const wchar_t* program, const wchar_t* argument, int32_t windowStyle) {
