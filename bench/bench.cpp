@@ -77,8 +77,21 @@ public:
                }));
     }
 
+    void formattingAll() {
+        sheet().cells.clear();
+        for (int row = 1; row <= 1000; ++row)
+            sheet().cell(row, 1).value = vex::Date{45000.0};
+        for (const auto& [name, area] :
+             {std::pair{"FormatAufAuswahl, 1000 used cells", L"A1:A1000"}, {"  their whole sheet", L"A1:XFD1048576"}}) {
+            sheet().selection = Area::parse(area);
+            report(name, measure(10, [&](int) { form().call("FormatAufAuswahl"); }));
+        }
+    }
+
     void formatting() {
-        for (int row = 1; row <= Area::lastRow; row += 16)
+        sheet().cells.clear();
+        sheet().cell(1, 1).value = L"Datum";
+        for (int row = 16; row <= Area::lastRow; row += 16)
             sheet().cell(row, 1).value = vex::Date{45000.0};
         for (const int cells : {1024, 32768, Area::lastRow}) {
             sheet().selection = {1, 1, cells, 1};
@@ -129,6 +142,7 @@ int main(int count, char** arguments) {
     bench.monthTurn();
     bench.selectionChange();
     bench.startUp();
+    bench.formattingAll();
     bench.formatting();
     for (const char* name : {"Zelvano_xlam_64.dll", "Zelvano_xlam_32.dll"})
         std::printf("%-34s %10.0f KiB, runtime included\n", name,

@@ -8,12 +8,13 @@ namespace zelvano {
 
 using vex::attempt;
 
-void FuelleFeiertage(const KalenderForm& form) {
+void FuelleFeiertage(KalenderForm& form) {
     const auto list = [&] { return ListControl{form.member(L"lstFeiertage")}; };
-    int year = 0;
+    std::int16_t year = form.m_Jahr;
     std::wstring state;
     attempt([&] { year = vex::toInteger(form.member(L"cboJahr").value()); });
     attempt([&] { state = stateCode(form); });
+    form.holidayYear = year;
     attempt([&] { list().clear(); });
     attempt([&] { list().setColumnWidths(L"20;80"); });
     attempt([&] {

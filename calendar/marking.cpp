@@ -18,6 +18,16 @@ bool followsCell(const KalenderForm& form) {
     return form.member(L"Chk_Datumswert").isChecked();
 }
 
+bool holdsDay(const Range& target) {
+    // The values of several cells are no date, and may be more than fits into memory.
+    bool isSeveral = false;
+    attempt([&] { isSeveral = target.hasSeveralCells(); });
+    if (isSeveral)
+        return false;
+    const auto date = vex::asDate(target.value());
+    return date && date->hasDay();
+}
+
 void showSelectedDate(KalenderForm& form, const Range& target) {
     const auto selected = [&](int (Date::*part)() const) {
         return static_cast<std::int16_t>((vex::toDate(target.value()).*part)());
@@ -28,6 +38,7 @@ void showSelectedDate(KalenderForm& form, const Range& target) {
         attempt([&] { form.m_Tag = selected(&Date::dayOfMonth); });
         attempt([&] { KalenderAufbauen(form); });
         attempt([&] { BeschriftungAktualisieren(form); });
+        attempt([&] { followGrid(form); });
     }
     attempt([&] { form.m_Tag = selected(&Date::dayOfMonth); });
     attempt([&] { MarkiereTag(form, form.m_Tag); });
@@ -50,7 +61,7 @@ void removeSelectionMarks(MarkedDay afterwards) {
 }
 
 void CurrentWorksheet_SelectionChange(KalenderForm& form, const Range& Target) {
-    if (holdsOrFails([&] { return vex::isDate(Target.value()); }))
+    if (holdsOrFails([&] { return holdsDay(Target); }))
         showSelectedDate(form, Target);
     else
         removeSelectionMarks(MarkedDay::losesBold);

@@ -4,6 +4,7 @@
 #include "calendar/grid.h"
 #include "calendar/holiday_list.h"
 #include "calendar/layout.h"
+#include "services/commands.h"
 
 namespace zelvano {
 namespace {
@@ -15,7 +16,7 @@ void showMonth(const KalenderForm& form) {
     BeschriftungAktualisieren(form);
 }
 
-void showMonthAndHolidays(const KalenderForm& form) {
+void showMonthAndHolidays(KalenderForm& form) {
     showMonth(form);
     FuelleFeiertage(form);
     FokusParken(form);
@@ -31,6 +32,19 @@ void turnMonth(KalenderForm& form, int step) {
     KalenderAufbauen(form);
     TagTippsLoeschen(form);
     BeschriftungAktualisieren(form);
+    followGrid(form);
+}
+
+void showYear(const KalenderForm& form) {
+    constexpr int noRow = -1;
+    const ListControl cbo{form.member(L"cboJahr")};
+    const std::wstring year = vex::numbered(L"", form.m_Jahr);
+    if (vex::joinText(cbo.value()) == year)
+        return;
+    if (IstInListe(cbo, year))
+        cbo.setValue(form.m_Jahr);
+    else
+        cbo.select(noRow);
 }
 
 } // namespace
@@ -39,6 +53,15 @@ void turnToThisMonth(KalenderForm& form) {
     const Date today = vex::now();
     form.m_Monat = static_cast<std::int16_t>(today.month());
     form.m_Jahr = static_cast<std::int16_t>(today.year());
+}
+
+void followGrid(KalenderForm& form) {
+    form.boxesAreFollowing = true;
+    vex::attempt([&] { form.member(L"cboMonat").setValue(form.m_Monat); });
+    vex::attempt([&] { showYear(form); });
+    form.boxesAreFollowing = false;
+    if (form.holidayYear != form.m_Jahr)
+        FuelleFeiertage(form);
 }
 
 void ZeigeHeute(KalenderForm& form) {
@@ -57,11 +80,15 @@ void MonatVor(KalenderForm& form) {
 }
 
 void cboJahr_Change(KalenderForm& form) {
+    if (form.boxesAreFollowing)
+        return;
     form.m_Jahr = vex::toInteger(form.member(L"cboJahr").value());
     showMonthAndHolidays(form);
 }
 
 void cboMonat_Change(KalenderForm& form) {
+    if (form.boxesAreFollowing)
+        return;
     const Variant month = form.member(L"cboMonat").value();
     if (month.isNull())
         return;
@@ -70,7 +97,7 @@ void cboMonat_Change(KalenderForm& form) {
     FokusParken(form);
 }
 
-void cboLand_Change(const KalenderForm& form) {
+void cboLand_Change(KalenderForm& form) {
     showMonthAndHolidays(form);
 }
 

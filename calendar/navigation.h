@@ -8,14 +8,17 @@ namespace zelvano {
 /// Sets `m_Monat` and `m_Jahr` to today's, and draws nothing.
 void turnToThisMonth(KalenderForm& form);
 
+/// Has the month box, the year box and the holiday list show the month that the grid has turned to.
+/// Neither builds the grid nor moves the focus.
+void followGrid(KalenderForm& form);
+
 void ZeigeHeute(KalenderForm& form);
-// These two leave the combo boxes and the holiday list as they were.
 void MonatZurueck(KalenderForm& form);
 void MonatVor(KalenderForm& form);
 
 void cboJahr_Change(KalenderForm& form);
 void cboMonat_Change(KalenderForm& form);
-void cboLand_Change(const KalenderForm& form);
+void cboLand_Change(KalenderForm& form);
 
 void BeschriftungAktualisieren(const KalenderForm& form);
 

@@ -87,7 +87,11 @@ void btnAktuelleZeit_Click() {
 
 void FormatAufAuswahl() {
     Range selection;
-    attempt([&] { selection = application().selection(); });
+    attempt([&] {
+        selection = application().selection();
+        // Select All is 17 billion cells, and only those in use can hold a date. Should this fail, it stays whole.
+        selection = application().intersect(selection, application().activeSheet().usedRange());
+    });
     if (!selection)
         return;
     const std::wstring format = chosenFormat();

@@ -91,6 +91,7 @@ Application::Application() : Dispatch{L"Application"} {
     property(L"UsableWidth", [this] { return usableWidth; });
     property(L"UsableHeight", [this] { return usableHeight; });
     add({L"Match", 3, match});
+    add({L"Intersect", 2, intersect});
     add({L"FileDialog", 1, [this](Arguments type) {
              constexpr int filePicker = 3;
              if (numberOf(type[0]) != filePicker)

@@ -3,7 +3,9 @@
 #include "runtime/text.h"
 #include "workbook/design.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <ranges>
 
 namespace host {
 namespace {
@@ -52,6 +54,7 @@ public:
         property(
             L"Value", [this] { return value(); },
             [this](const Variant& value) { change([&](Cell& cell) { cell.enter(value); }); });
+        property(L"CountLarge", [this] { return area_.count(); });
         add({.name = L"NumberFormat", .write = [this](Arguments format) { setNumberFormat(format[0]); }});
         add({.name = L"HorizontalAlignment",
              .write = [this](Arguments value) { change([&](Cell& cell) { cell.alignment = numberOf(value[0]); }); }});
@@ -76,6 +79,16 @@ public:
                 how(sheet_->cell(row, column));
     }
 
+    Variant intersect(const Range& other) const {
+        if (sheet_.get() != other.sheet_.get())
+            raise(L"Die Methode 'Intersect' für das Objekt '_Application' ist fehlgeschlagen");
+        const Area &a = area_, &b = other.area_;
+        const Area common{std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.bottom, b.bottom),
+                          std::min(a.right, b.right)};
+        return reference(common.top <= common.bottom && common.left <= common.right ? sheet_->range(common).get()
+                                                                                    : nullptr);
+    }
+
 private:
     Variant valueAt(int row, int column) const {
         const auto found = sheet_->cells.find({row, column});
@@ -87,7 +100,7 @@ private:
             return valueAt(area_.top, area_.left);
         SAFEARRAYBOUND bounds[] = {{static_cast<ULONG>(area_.bottom - area_.top + 1), 1},
                                    {static_cast<ULONG>(area_.right - area_.left + 1), 1}};
-        if (std::uint64_t{bounds[0].cElements} * bounds[1].cElements > 4 * Area::lastRow)
+        if (area_.count() > 4 * Area::lastRow)
             throw vex::Error{E_OUTOFMEMORY};
         Variant values;
         VARIANT& raw = *values.put();
@@ -128,6 +141,10 @@ private:
     Area area_;
 };
 
+Range& rangeOf(const Variant& argument) {
+    return dynamic_cast<Range&>(*argument.object().dispatch());
+}
+
 class SheetHyperlinks : public Dispatch {
 public:
     SheetHyperlinks() : Dispatch{L"Hyperlinks"} {
@@ -136,7 +153,7 @@ public:
 
 private:
     static Variant link(Arguments arguments) {
-        dynamic_cast<Range&>(*arguments[0].object().dispatch()).change([&](Cell& cell) {
+        rangeOf(arguments[0]).change([&](Cell& cell) {
             cell.hyperlink = textOf(arguments[1]);
             cell.enter(arguments[2]);
         });
@@ -182,6 +199,7 @@ void Cell::enter(const Variant& given) {
 Worksheet::Worksheet(std::wstring sheetName) : Dispatch{L"Worksheet"}, name{std::move(sheetName)} {
     property(L"Name", [this] { return name; });
     property(L"Hyperlinks", [] { return reference(make<SheetHyperlinks>().get()); });
+    property(L"UsedRange", [this] { return reference(range(usedArea()).get()); });
     add({L"Range", 1, [this](Arguments name) { return reference(range(resolve(name[0].text())).get()); }});
 }
 
@@ -199,6 +217,13 @@ Ref<Dispatch> Worksheet::range(Area area) {
     return new Range{*this, area};
 }
 
+Area Worksheet::usedArea() const {
+    if (cells.empty())
+        return {};
+    const auto [left, right] = std::ranges::minmax(cells | std::views::keys | std::views::values);
+    return {cells.begin()->first.first, left, cells.rbegin()->first.first, right};
+}
+
 void Worksheet::select(Area area) {
     if (std::exchange(selection, area) == area)
         return;
@@ -206,6 +231,10 @@ void Worksheet::select(Area area) {
     for (const auto& [key, listener] : decltype(selectionListeners){selectionListeners})
         if (selectionListeners.contains(key))
             listener(*target);
+}
+
+Variant intersect(Arguments ranges) {
+    return rangeOf(ranges[0]).intersect(rangeOf(ranges[1]));
 }
 
 Workbook::Workbook(std::wstring path, Dispatch& application)

@@ -17,6 +17,7 @@ struct Area {
     static Area parse(std::wstring_view address);
     std::wstring address() const;
     bool isOneCell() const { return top == bottom && left == right; }
+    double count() const { return (bottom - top + 1.0) * (right - left + 1.0); }
     Area first() const { return cell(top, left); }
     bool operator==(const Area&) const = default;
 };
@@ -44,6 +45,8 @@ public:
     Cell& operator[](std::wstring_view nameOrAddress);
     Area resolve(std::wstring_view nameOrAddress) const;
     Ref<Dispatch> range(Area area);
+    /// The smallest rectangle around the cells that were ever touched.
+    Area usedArea() const;
 
     /// Raises SelectionChange where the selection is another than before.
     void select(Area area);
@@ -58,6 +61,9 @@ public:
     /// Who listens to SelectionChange, each under a key of its own.
     std::map<const void*, std::function<void(Dispatch& target)>> selectionListeners;
 };
+
+/// The cells that two ranges have in common, or Nothing.
+Variant intersect(Arguments ranges);
 
 class Workbook : public Dispatch {
 public:

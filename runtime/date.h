@@ -24,6 +24,8 @@ public:
 
     /// Whether it lies in the years 100 to 9999. NaN does not.
     constexpr bool isValid() const { return serial_ > -657435 && serial_ < 2958466; }
+    /// False for a bare time of day.
+    constexpr bool hasDay() const { return serial_ <= -1 || serial_ >= 1; }
 
     constexpr Day day() const {
         if (!isValid())

@@ -28,6 +28,7 @@ public:
     Range offset(int rows, int columns) const { return Range{child(L"Offset", rows, columns)}; }
     /// As in "C4", without dollar signs.
     std::wstring address() const { return vex::toText(call(L"Address", false, false)); }
+    bool hasSeveralCells() const { return vex::toNumber(get(L"CountLarge")) > 1; }
     vex::Items<Range> cells() const { return vex::Items<Range>{*this}; }
 
 private:
@@ -40,6 +41,7 @@ public:
 
     std::wstring name() const { return vex::toText(get(L"Name")); }
     Range range(std::wstring_view nameOrAddress) const { return Range{child(L"Range", nameOrAddress)}; }
+    Range usedRange() const { return Range{child(L"UsedRange")}; }
 };
 
 class Workbook : public Object {
@@ -61,6 +63,8 @@ public:
     Worksheet activeSheet() const { return Worksheet{child(L"ActiveSheet")}; }
     Range activeCell() const { return Range{child(L"ActiveCell")}; }
     Range selection() const { return Range{child(L"Selection")}; }
+    /// Nothing where they have no cell in common.
+    Range intersect(const Range& a, const Range& b) const { return Range{child(L"Intersect", a, b)}; }
     void setScreenUpdating(bool on) const { put(L"ScreenUpdating", on); }
 };
 

@@ -23,6 +23,10 @@ struct KalenderForm : InstanceBlock {
     std::int16_t m_Tag = 0;
     /// The month and year that the grid shows.
     std::int16_t m_Monat = 0, m_Jahr = 0;
+    /// The year of the holiday list.
+    std::int16_t holidayYear = 0;
+    /// The month and year boxes are being set to what the grid shows already, so their Change has nothing to do.
+    bool boxesAreFollowing = false;
     /// The sheet whose selection changes reach the form.
     Worksheet CurrentWorksheet;
     /// The user has chosen a width.

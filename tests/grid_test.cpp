@@ -131,7 +131,7 @@ TEST_F(Grid, TheHolidayListFollowsYearAndState) {
     failCalls(L"lstFeiertage", L"ColumnWidths");
     list(L"cboLand").choose(-1);
     ASSERT_EQ(holidays().size(), 9u);
-    EXPECT_EQ(holidays()[1], L"21.04 - Karfreitag") << "without a year the list is that of 2000";
+    EXPECT_EQ(holidays()[1], L"07.04 - Karfreitag") << "without a year the list is that of the grid";
 }
 
 TEST_F(Grid, WeekBoxesAreHiddenButStillFilled) {
@@ -183,23 +183,63 @@ protected:
     }
 };
 
-TEST_F(Navigation, TheMonthButtonsCrossYearsAndLeaveTheCombosAlone) {
+TEST_F(Navigation, TheMonthButtonsCrossYears) {
     list(L"cboMonat").setValue(12);
     EXPECT_EQ(form().focused, &control(L"cmd_parken"));
-    const auto holidays = list(L"lstFeiertage").rows;
     box(L"dat1") = L"02.01.2026";
     box(L"datInfo1") = L"Inventur";
     click(L"btnMonatVor");
     EXPECT_EQ(form().caption, caption(L"Januar", L"January", L" 2026 - [BW]"));
     EXPECT_EQ(day(2).tooltip, L"");
-    EXPECT_EQ(list(L"cboJahr").value(), L"2025");
-    EXPECT_EQ(list(L"lstFeiertage").rows, holidays);
     click(L"btnMonatZurueck");
     EXPECT_EQ(form().caption, caption(L"Dezember", L"December", L" 2025 - [BW]"));
 }
 
+TEST_F(Navigation, TheBoxesAndTheHolidayListFollowTheGridQuietly) {
+    const auto forward = [&] { form().call("MonatVor"); };
+    const auto back = [&] { form().call("MonatZurueck"); };
+    const auto select = [&](year_month_day date) {
+        return [this, date] {
+            const Area next = Area::cell(excel->worksheet.selection.top + 1, 1);
+            excel->worksheet[next.address()].value = on(date);
+            excel->worksheet.select(next);
+        };
+    };
+    const struct {
+        std::function<void()> action;
+        std::wstring month, year, goodFriday;
+        int refills;
+    } steps[] = {{forward, L"4", L"2025", L"18.04", 0}, {select(2026y / 12 / 5), L"12", L"2026", L"03.04", 1},
+                 {forward, L"1", L"2027", L"26.03", 1}, {select(2022y / 11 / 5), L"11", L"", L"15.04", 1},
+                 {forward, L"12", L"", L"15.04", 0},    {select(2040y / 1 / 5), L"1", L"", L"30.03", 1},
+                 {back, L"12", L"", L"08.04", 1},       {select(2025y / 3 / 5), L"3", L"2025", L"18.04", 1}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        int builds = 0, refills = 0;
+        host::monitor().intercept = [&](const host::Call& call) {
+            builds += call.object == L"d1" && call.member == L"Visible";
+            refills += call.object == L"lstFeiertage" && call.member == L"Clear";
+            EXPECT_NE(call.member, L"SetFocus");
+        };
+        step.action();
+        stopFailing();
+        EXPECT_EQ(list(L"cboMonat").value(), step.month);
+        EXPECT_EQ(list(L"cboJahr").value().value_or(L""), step.year);
+        EXPECT_EQ(list(L"lstFeiertage").rows.at(2)[1], step.goodFriday + L" - Karfreitag");
+        EXPECT_EQ(builds, 1);
+        EXPECT_EQ(refills, step.refills);
+    }
+
+    failCalls(L"cboMonat", L"Value");
+    forward();
+    stopFailing();
+    list(L"cboMonat").setValue(7);
+    EXPECT_EQ(form().caption, caption(L"Juli", L"July", L" 2025 - [BW]")) << "the boxes still work after a failure";
+}
+
 TEST_F(Navigation, CombosChooseTheMonthAndTodayBringsAllBack) {
     list(L"cboJahr").setValue(2027);
+    EXPECT_EQ(button(1).caption, L"1") << "March 2027 begins on a Monday";
     list(L"cboMonat").setValue(10);
     list(L"cboLand").choose(-1);
     list(L"cboMonat").choose(-1);
@@ -209,6 +249,13 @@ TEST_F(Navigation, CombosChooseTheMonthAndTodayBringsAllBack) {
     EXPECT_EQ(form().caption, caption(L"März", L"March", L" 2025 - []"));
     EXPECT_EQ(list(L"cboMonat").value(), L"3");
     EXPECT_EQ(list(L"cboJahr").value(), L"2025");
+
+    click(L"btnMonatVor");
+    click(L"btnHeute");
+    EXPECT_EQ(day(15).backColour, lightBlue);
+    showMonth(2025, 4); // the boxes stay, and so raise no Change
+    click(L"btnHeute");
+    EXPECT_EQ(day(15).backColour, lightBlue);
 }
 
 TEST_F(Navigation, TheEndsOfTheCalendarAreSurvived) {

@@ -170,6 +170,33 @@ TEST_F(Output, TheFormatGoesToTheDatesOfTheSelectionBehindAFrozenScreen) {
     EXPECT_TRUE(excel->application->screenUpdating);
 }
 
+TEST_F(Output, OnlyTheUsedCellsOfTheSelectionAreVisited) {
+    cell(L"B2").value = cell(L"C4").value = on(2020y / 1 / 1);
+    const struct {
+        const wchar_t *selected, *missingMember;
+        int visits;
+        const wchar_t* format;
+    } cases[] = {{L"E1:XFD1048576", L"", 0, L"General"},
+                 {L"A1:XFD1048576", L"", 6, L"dd.MM.yyyy"},
+                 {L"A1:C4", L"Intersect", 12, L"dd.MM.yyyy"},
+                 {L"A1:C4", L"UsedRange", 12, L"dd.MM.yyyy"}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(&expected - cases);
+        cell(L"C4").numberFormat = L"General";
+        excel->worksheet.selection = Area::parse(expected.selected);
+        int visits = 0;
+        host::monitor().intercept = [&](const host::Call& call) {
+            visits += call.object == L"Range" && call.member == L"Value";
+            if (call.member == expected.missingMember || visits > 100)
+                host::raise(L"Absichtlicher Fehler");
+        };
+        form().call("FormatAufAuswahl");
+        stopFailing();
+        EXPECT_EQ(visits, expected.visits);
+        EXPECT_EQ(cell(L"C4").numberFormat, expected.format);
+    }
+}
+
 using Marking = Sheet;
 
 TEST_F(Marking, ADateCellTurnsTheGridAndAnyOtherTakesTheMarkOff) {
@@ -177,20 +204,34 @@ TEST_F(Marking, ADateCellTurnsTheGridAndAnyOtherTakesTheMarkOff) {
     cell(L"B2").value = regional(L"12.06.2026", L"6/12/2026");
     cell(L"C1").value = 46000.0;
     cell(L"C2").value = L"Text";
+    cell(L"D1").value = Date::timeOnly(14h);
+    cell(L"D2").value = L"8:30";
     select(L"B1");
     EXPECT_EQ(form().caption, L"ZVN Kalender: " + regional(L"Mai", L"May") + L" 2026 - [BW]");
     EXPECT_EQ(markedDays(), Texts{L"17"});
     EXPECT_EQ(boldDays(), Texts{L"17"});
     EXPECT_EQ(day(17).foreColour, darkRed);
-    EXPECT_EQ(list(L"cboMonat").value(), L"3");
 
-    for (const wchar_t* other : {L"C1", L"C2", L"C3", L"B1:B2"}) {
+    for (const wchar_t* other : {L"C1", L"C2", L"C3", L"D1", L"D2", L"B1:B2", L"A1:XFD1048576"}) {
         select(L"B2");
         EXPECT_EQ(markedDays(), Texts{L"12"});
         select(other);
         EXPECT_EQ(markedDays(), Texts{});
         EXPECT_EQ(boldDays(), Texts{});
+        EXPECT_EQ(form().call<std::int16_t>("m_Jahr:get"), 2026);
     }
+}
+
+TEST_F(Marking, TheValuesOfSeveralCellsAreNotRead) {
+    host::monitor().intercept = [](const host::Call& call) { EXPECT_NE(call.member, L"Value"); };
+    select(L"A1:A1048576");
+
+    failCalls(L"Range", L"CountLarge");
+    cell(L"B1").value = on(2025y / 3 / 17);
+    select(L"B1");
+    EXPECT_EQ(markedDays(), Texts{L"17"});
+    select(L"B1:B2");
+    EXPECT_EQ(markedDays(), Texts{});
 }
 
 TEST_F(Marking, WithoutTheOptionTheDayOfTheShownMonthIsOnlyBold) {
