@@ -2,6 +2,8 @@
 #include "tests/support/colours.h"
 #include "tests/support/fixture.h"
 
+#include <sstream>
+
 namespace test {
 namespace {
 
@@ -20,9 +22,12 @@ TEST_F(StartUp, ANewAddInOpensCompleteOnThisMonth) {
     EXPECT_TRUE(maker.starts_with(L"© 2025 Zelvano\r\n"));
     EXPECT_EQ(std::ranges::count(maker, L'\n'), 2);
 
-    const auto& states = list(L"cboLand").rows;
-    ASSERT_EQ(states.size(), 16u);
-    EXPECT_EQ((Texts{states[5][0], states[5][1], states[15][1]}), (Texts{L"HH", L"Hamburg", L"Thüringen"}));
+    std::wstring states;
+    for (const auto& row : list(L"cboLand").rows)
+        states += row[0] + L' ' + row[1] + L", ";
+    EXPECT_EQ(states, L"BW Baden-Württemberg, BY Bayern, BE Berlin, BB Brandenburg, HB Bremen, HH Hamburg, HE Hessen, "
+                      L"MV Mecklenburg-Vorpommern, NI Niedersachsen, NW Nordrhein-Westfalen, RP Rheinland-Pfalz, "
+                      L"SL Saarland, SN Sachsen, ST Sachsen-Anhalt, SH Schleswig-Holstein, TH Thüringen, ");
     EXPECT_EQ(list(L"cboMonat").rows.at(11)[1], regional(L"Dezember", L"December"));
     const auto& years = list(L"cboJahr").rows;
     EXPECT_EQ((Texts{years.front()[0], years.back()[0]}), (Texts{L"2023", L"2035"}));
@@ -227,6 +232,25 @@ TEST_F(Layout, AFailedWideningSwitchesTheScreenBackOn) {
     click(L"cmdListe");
     EXPECT_EQ(form().width, 660);
     EXPECT_TRUE(excel->application->screenUpdating);
+}
+
+TEST_F(Layout, EachComboBoxIsDesignedForTheColumnsThatItGets) {
+    for (const wchar_t* name : {L"cboMonat", L"cboJahr", L"cboLand", L"cboFormatierungen"}) {
+        SCOPED_TRACE(name);
+        const host::ListBox& combo = list(name);
+        int columns = 1;
+        for (const auto& [property, value] : combo.design.properties) { // in the order of the set-up
+            columns = property == L"ColumnCount" ? value : columns;
+            EXPECT_FALSE(property == L"TextColumn" && value > columns);
+        }
+        EXPECT_EQ(columns, combo.columnCount);
+        constexpr int leastOfAColumnWithoutAWidth = 72;
+        int needed = combo.columnWidths.empty() ? leastOfAColumnWithoutAWidth : 0;
+        std::wistringstream widths{combo.columnWidths};
+        for (std::wstring width; std::getline(widths, width, L';');)
+            needed += std::stoi(width);
+        EXPECT_GT(combo.design.property(L"ListWidth"), needed);
+    }
 }
 
 TEST_F(Layout, CentringRoundsHalvesToEven) {

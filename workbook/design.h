@@ -1,6 +1,7 @@
 // The form and the sheets of form.py and sheets.py, as the stand-in host reads them.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <variant>
@@ -17,10 +18,11 @@ struct Control {
     std::wstring caption, tooltip;
     bool stretches;
     Events events;
-    std::map<std::wstring, int, std::less<>> properties;
+    /// In the order in which they are to be set.
+    std::vector<std::pair<std::wstring, int>> properties;
 
     int property(std::wstring_view key, int otherwise = 0) const {
-        const auto found = properties.find(key);
+        const auto found = std::ranges::find(properties, key, &std::pair<std::wstring, int>::first);
         return found == properties.end() ? otherwise : found->second;
     }
 };

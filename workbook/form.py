@@ -43,24 +43,23 @@ def button(name, place, caption, tooltip, procedure, **more):
     add("CommandButton", name, place, caption, tooltip, on={"Click": procedure}, **more)
 
 
-def combo(name, place, tooltip, changes=True, **more):
+def combo(name, place, tooltip, columns, list_width, changes=True):
+    """Of several columns it shows the second. A list narrower than its columns would scroll sideways,
+    and a column that is given no width takes 72 points."""
     on = {"Change": f"{name}_Change"} if changes else None
-    add("ComboBox", name, place, "", tooltip, on=on, Style=DROP_DOWN_LIST, ListRows=16, SelectionMargin=False, **more)
+    # Excel refuses a TextColumn that the box does not have yet.
+    add("ComboBox", name, place, "", tooltip, on=on, Style=DROP_DOWN_LIST, ListRows=16, SelectionMargin=False,
+        ColumnCount=columns, TextColumn=min(columns, 2), ListWidth=list_width)
 
 
 def calendar():
     """What fits into 225 x 225, of which Excel's frame leaves 213 x 196."""
-    button("btnMonatZurueck", (3, 3, 21, 18), "<", "Vorheriger Monat", "MonatZurueck")
-    button("btnHeute", (25.5, 3, 37.5, 18), "Heute", "Den heutigen Monat zeigen", "ZeigeHeute")
-    button("btnMonatVor", (64.5, 3, 21, 18), ">", "Nächster Monat", "MonatVor")
-    button("btnDatum", (108, 3, 19.5, 18), "D", "Heutiges Datum eintragen", "btnDatum_Click")
-    button("btnAktuelleZeit", (129, 3, 19.5, 18), "Z", "Aktuelle Uhrzeit eintragen", "btnAktuelleZeit_Click")
-    add("Label", "lblRichtung", (150, 6.75, 16.5, 12), "▼", "Richtung zur nächsten Zelle", TextAlign=CENTRED,
-        on={"Click": "lblRichtung_Click"})
-    button("btnRechner", (168, 3, 42, 18), "Rechner", "Den Taschenrechner starten", "RechnerStarten")
+    button("btnMonatZurueck", (3, 3, 22.5, 18), "<", "Vorheriger Monat", "MonatZurueck")
+    combo("cboMonat", (27, 3, 96.75, 18), "Monat", columns=2, list_width=156)
+    combo("cboJahr", (125.25, 3, 60.75, 18), "Jahr", columns=1, list_width=78)
+    button("btnMonatVor", (187.5, 3, 22.5, 18), ">", "Nächster Monat", "MonatVor")
 
     left, top, width, height = 26.25, 36, 26.25, 18.75
-    add("Label", "lblKW", (3, 24.75, 21, 10.5), "KW", "Kalenderwoche", TextAlign=CENTRED, ForeColor=GREY)
     for column, weekday in enumerate(("Mo", "Di", "Mi", "Do", "Fr", "Sa", "So")):
         colour = {"ForeColor": DARK_RED} if weekday == "So" else {}
         add("Label", f"lbl{weekday}", (left + column * width, 24.75, width, 10.5), weekday, TextAlign=CENTRED, **colour)
@@ -74,10 +73,12 @@ def calendar():
         place = (index % 7 * width + PIXEL, index // 7 * height, width - PIXEL, height - PIXEL)
         add("CommandButton", day, place, parent="fraKal", on={"Click": f"{day}_Click", "MouseMove": f"{day}_MouseMove"})
 
-    # These two do not follow the grid, so they must not look like its heading: that is the title bar.
-    add("Label", "lblGeheZu", (3, 156.75, 34.5, 12), "Gehe zu")
-    combo("cboMonat", (39, 153, 66, 18), "Zu einem Monat springen", TextColumn=2)
-    combo("cboJahr", (106.5, 153, 45, 18), "Zu einem Jahr springen")
+    button("btnHeute", (3, 153, 40.5, 18), "Heute", "Den heutigen Monat zeigen", "ZeigeHeute")
+    button("btnDatum", (45, 153, 19.5, 18), "D", "Heutiges Datum eintragen", "btnDatum_Click")
+    button("btnAktuelleZeit", (66, 153, 19.5, 18), "Z", "Aktuelle Uhrzeit eintragen", "btnAktuelleZeit_Click")
+    add("Label", "lblRichtung", (87, 156.75, 16.5, 12), "▼", "Richtung zur nächsten Zelle", TextAlign=CENTRED,
+        on={"Click": "lblRichtung_Click"})
+    button("btnRechner", (108, 153, 42, 18), "Rechner", "Den Taschenrechner starten", "RechnerStarten")
     add("Label", "lbl_Register_onoff", (153, 156.75, 16.5, 12), "▼", "Listen und Notizen ein- oder ausblenden",
         TextAlign=CENTRED, on={"Click": "lbl_Register_onoff_Click"})
     button("btnHoehe", (171, 153, 18.75, 18), "↕", "Höhe umschalten", "HoeheUmschalten")
@@ -92,17 +93,17 @@ def calendar():
 def options():
     """What the width 440 adds."""
     add("Label", "lblLand", (225, 6.75, 48, 12), "Bundesland")
-    combo("cboLand", (276, 3, 126, 18), "Bundesland für die Feiertage", TextColumn=2)
+    combo("cboLand", (276, 3, 126, 18), "Bundesland für die Feiertage", columns=2, list_width=166)
     button("cmdListe", (405, 3, 19.5, 18), ">", "Mehr oder weniger Platz für lange Einträge", "cmdListe_Click")
     add("Label", "lblFormat", (225, 27.75, 48, 12), "Format")
-    combo("cboFormatierungen", (276, 24, 126, 18), "Format der Ausgabe", changes=False, TextColumn=2)
+    combo("cboFormatierungen", (276, 24, 126, 18), "Format der Ausgabe", columns=3, list_width=126, changes=False)
     button("btnFormat", (405, 24, 19.5, 18), "F", "Format auf die Datumswerte der Auswahl anwenden", "FormatAufAuswahl")
     add("CheckBox", "chkAusgabe", (225, 45, 99, 15), "Datum eintragen", "Ein Klick auf einen Tag füllt die Zelle")
     add("CheckBox", "chk_CopyDown", (325.5, 45, 99, 15), "Zur nächsten Zelle", "Nach dem Eintragen weitergehen")
     add("CheckBox", "chk_KW_Anzeigen", (225, 60, 99, 15), "Kalenderwochen", "Kalenderwochen anzeigen",
         on={"Click": "chk_KW_Anzeigen_Click"})
     add("CheckBox", "Chk_Datumswert", (325.5, 60, 99, 15), "Der Zelle folgen", "Den Monat der gewählten Zelle zeigen")
-    add("ListBox", "lstFeiertage", (225, 78, 199.5, 81), tooltip="Feiertage des gewählten Jahres", stretches=True,
+    add("ListBox", "lstFeiertage", (225, 78, 199.5, 81), tooltip="Feiertage des gezeigten Jahres", stretches=True,
         ColumnCount=2, IntegralHeight=False)
     add("Label", "lbl_Copyright", (225, 162, 120, 31.5), ForeColor=GREY,
         on={"Click": "LeeresEreignis2", "MouseDown": "KurzSperren"})

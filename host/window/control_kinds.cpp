@@ -198,6 +198,7 @@ public:
                    {CB_RESETCONTENT, CB_ADDSTRING, CB_SETCURSEL, CB_GETCURSEL}} {
         constexpr int usualRows = 8;
         send(CB_SETMINVISIBLE, list.design.property(L"ListRows", usualRows));
+        send(CB_SETDROPPEDWIDTH, pixels(list.design.property(L"ListWidth")));
     }
 
 private:
