@@ -102,7 +102,7 @@ void LadeEinstellungen(KalenderForm& form) {
     const Worksheet sheet = settingsSheet();
     const auto stored = [&](const wchar_t* cell) {
         Variant value = sheet.range(cell).value();
-        form.readSettings.insert(cell); // even if it is refused below: the next save then mends the cell
+        form.guard.noteRead(cell); // even if it is refused below: the next save then mends the cell
         return value;
     };
 

@@ -15,6 +15,7 @@
 #include "services/settings_file.h"
 #include "services/settings_sheet.h"
 #include "services/utilities.h"
+#include "services/workbook_events.h"
 
 namespace zelvano {
 namespace {
@@ -44,6 +45,8 @@ void setFirstCaptions(const KalenderForm& form) {
 
 void saveAndExport() {
     const Workbook workbook = writeSettings();
+    if (isSavedWithWorkbook(*GetDefaultInstance()))
+        return;
     // A read-only add-in, as in a second Excel, must not cost the user the notes: the text file keeps them.
     vex::attempt([&] { workbook.save(); });
     EinstellungenExportieren();

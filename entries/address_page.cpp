@@ -11,20 +11,34 @@ namespace {
 
 const PairedPage page{addressList, L"URL", L"URLInfo", UrlFelderAusrichten, IstGueltigeUrl, SortiereUrls};
 
+bool link(const Worksheet& sheet, int row, const std::wstring& address) {
+    return vex::attempt([&] {
+        const Range anchor = addressList.valueCell(sheet, row);
+        sheet.child(L"Hyperlinks")
+            .callNamed(L"Add", {{L"Anchor", anchor}, {L"Address", address}, {L"TextToDisplay", address}});
+    });
+}
+
+void unlink(const Worksheet& sheet, int row) {
+    vex::attempt([&] { addressList.valueCell(sheet, row).child(L"Hyperlinks").call(L"Delete"); });
+}
+
 } // namespace
 
-void LadeUrls(const KalenderForm& form) {
+void LadeUrls(KalenderForm& form) {
     addressList.load(form);
 }
 
 void UrllisteSpeichern(const KalenderForm& form) {
     if (const auto draft = page.normalise(form)) {
         draft->show(addressList, form);
-        SpeichereUrls(form);
+        addressList.commit(form, SpeichereUrls);
     }
 }
 
 void SpeichereUrls(const KalenderForm& form) {
+    if (!addressList.mayStore(form))
+        return;
     for (const int number : listRows) {
         const PairedRow row{addressList, form, number};
         if (!page.checkPair(row) || (!row.isEmpty() && !page.checkValue(row, L"URL")))
@@ -32,12 +46,12 @@ void SpeichereUrls(const KalenderForm& form) {
         const Worksheet sheet = settingsSheet();
         if (row.isEmpty()) {
             addressList.clearRow(sheet, number);
-            vex::attempt([&] { addressList.valueCell(sheet, number).child(L"Hyperlinks").call(L"Delete"); });
+            unlink(sheet, number);
         } else {
             addressList.storeRow(sheet, number, row.value, row.info);
-            const Range anchor = addressList.valueCell(sheet, number);
-            sheet.child(L"Hyperlinks")
-                .callNamed(L"Add", {{L"Anchor", anchor}, {L"Address", row.value}, {L"TextToDisplay", row.value}});
+            // Excel refuses a link to a very long address. The cell must not keep that of its former row then.
+            if (!link(sheet, number, row.value))
+                unlink(sheet, number);
         }
     }
 }

@@ -24,11 +24,13 @@ std::wstring theDateIn(int row) {
 
 } // namespace
 
-void LadeDaten(const KalenderForm& form) {
+void LadeDaten(KalenderForm& form) {
     dateList.load(form);
 }
 
 bool saveDatesPage(const KalenderForm& form) {
+    if (!dateList.mayStore(form))
+        return false;
     Draft draft;
     for (const int row : listRows) {
         const auto [box, typed, info, date] = DateRow{form, row};
@@ -41,18 +43,20 @@ bool saveDatesPage(const KalenderForm& form) {
             return false;
         }
         const std::wstring text = storedDateText(*date);
-        if (!draft.setOrMerge(row, text, info,
+        if (!draft.setOrMerge(row, text, info, dateList.infoBox(form, row),
                               L"Das Datum " + text +
                                   L" ist bereits vorhanden. Soll der Infotext dem vorhandenen Datum zugefügt werden?"))
             return false;
     }
     draft.sort(SortiereDaten);
     draft.show(dateList, form);
-    SpeichereDaten(form);
+    dateList.commit(form, SpeichereDaten);
     return true;
 }
 
 void SpeichereDaten(const KalenderForm& form) {
+    if (!dateList.mayStore(form))
+        return;
     const Worksheet sheet = settingsSheet();
     for (const int row : listRows) {
         const auto [box, typed, info, date] = DateRow{form, row};

@@ -4,7 +4,7 @@
 
 namespace zelvano {
 
-void LadeDaten(const KalenderForm& form);
+void LadeDaten(KalenderForm& form);
 
 /// The save button: checks, merges, sorts, writes back and stores. False when it stopped at a message.
 bool saveDatesPage(const KalenderForm& form);

@@ -1,7 +1,11 @@
 #include "entries/eintragsliste.h"
 
 #include "runtime/text.h"
+#include "services/messages.h"
 #include "services/project.h"
+#include "services/settings_file.h"
+
+#include <vector>
 
 namespace zelvano {
 namespace {
@@ -45,12 +49,37 @@ Range Eintragsliste::infoCell(const Worksheet& sheet, int row) const {
     return sheet.range(L"rng_" + infoName(*this, row));
 }
 
-void Eintragsliste::load(const KalenderForm& form) const {
+void Eintragsliste::load(KalenderForm& form) const {
     const Worksheet sheet = settingsSheet();
     for (const int row : listRows) {
         valueBox(form, row).setValue(vex::toText(valueCell(sheet, row).value()));
         infoBox(form, row).setValue(vex::toText(infoCell(sheet, row).value()));
     }
+    form.guard.noteRead(stem);
+}
+
+bool Eintragsliste::mayStore(const KalenderForm& form) const {
+    if (form.guard.mayReplace(stem))
+        return true;
+    reportFailure(L"Die gespeicherte Liste wurde nicht geladen und wird deshalb nicht ersetzt. "
+                  L"Bitte öffnen Sie den Kalender neu.");
+    return false;
+}
+
+void Eintragsliste::commit(const KalenderForm& form, void (&store)(const KalenderForm&)) const {
+    const Worksheet sheet = settingsSheet();
+    std::vector<std::pair<Range, Variant>> before;
+    for (const int row : listRows)
+        for (const Range& cell : {valueCell(sheet, row), infoCell(sheet, row)})
+            before.emplace_back(cell, cell.value());
+    const auto restore = [&] {
+        for (const auto& [cell, value] : before)
+            vex::attempt([&] { cell.setValue(value); });
+    };
+    reportingFailure([&] {
+        vex::withRemedy([&] { store(form); }, restore);
+        exportUnsavedCells();
+    });
 }
 
 void Eintragsliste::storeRow(const Worksheet& sheet, int row, std::wstring_view value, std::wstring_view info) const {
@@ -78,7 +107,8 @@ void Draft::set(int row, std::wstring_view value, std::wstring_view info) {
     Array{infos_.raw()}.set(row, info);
 }
 
-bool Draft::setOrMerge(int row, const std::wstring& value, const std::wstring& info, const std::wstring& question) {
+bool Draft::setOrMerge(int row, const std::wstring& value, const std::wstring& info, const Control& infoBox,
+                       const std::wstring& question) {
     constexpr int exactMatch = 0;
     const Variant position = application().call(L"Match", literalPattern(value), values_, exactMatch);
     if (position.isError()) {
@@ -91,7 +121,12 @@ bool Draft::setOrMerge(int row, const std::wstring& value, const std::wstring& i
     }
     const Array infos{infos_.raw()};
     const int earlier = vex::toLong(position);
-    infos.set(earlier, vex::toText(infos[earlier]) + L" | " + info);
+    const std::wstring merged = vex::toText(infos[earlier]) + L" | " + info;
+    if (merged.size() > Range::longestText) {
+        refuse(L"Die beiden Infotexte sind zusammen zu lang.", infoBox);
+        return false;
+    }
+    infos.set(earlier, merged);
     return true;
 }
 

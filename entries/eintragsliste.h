@@ -22,7 +22,12 @@ struct Eintragsliste {
     Range infoCell(const Worksheet& sheet, int row) const;
 
     /// Copies the cells into the boxes.
-    void load(const KalenderForm& form) const;
+    void load(KalenderForm& form) const;
+    /// False, and the user is told why, unless that form has loaded the list.
+    bool mayStore(const KalenderForm& form) const;
+    /// The end of a save: `store` rewrites the cells, and the settings file follows. Should `store` fail,
+    /// the cells get their rows back and the user is told.
+    void commit(const KalenderForm& form, void (&store)(const KalenderForm&)) const;
     void storeRow(const Worksheet& sheet, int row, std::wstring_view value, std::wstring_view info) const;
     void clearRow(const Worksheet& sheet, int row) const;
 };
@@ -47,8 +52,9 @@ public:
 
     void set(int row, std::wstring_view value, std::wstring_view info);
     /// Sets the row, unless an earlier one has the same value: then `question` is asked, and on Yes
-    /// the info joins that row's. False when the user said No, which ends the save.
-    bool setOrMerge(int row, const std::wstring& value, const std::wstring& info, const std::wstring& question);
+    /// the info joins that row's. False when the user said No or no cell could hold both, which ends the save.
+    bool setOrMerge(int row, const std::wstring& value, const std::wstring& info, const Control& infoBox,
+                    const std::wstring& question);
 
     void sort(ListSort& sorter) { sorter(vex::Array{values_.raw()}, vex::Array{infos_.raw()}); }
     void show(const Eintragsliste& list, const KalenderForm& form) const;

@@ -18,18 +18,20 @@ void store(const PairedRow& row) {
 
 } // namespace
 
-void LadeDateien(const KalenderForm& form) {
+void LadeDateien(KalenderForm& form) {
     fileList.load(form);
 }
 
 void DateilisteSpeichern(const KalenderForm& form) {
     if (const auto draft = page.normalise(form)) {
         draft->show(fileList, *GetDefaultInstance());
-        SpeichereDateien(form);
+        fileList.commit(form, SpeichereDateien);
     }
 }
 
 void SpeichereDateien(const KalenderForm& form) {
+    if (!fileList.mayStore(form))
+        return;
     std::vector<PairedRow> rows;
     for (const int number : listRows)
         if (!page.checkPair(rows.emplace_back(fileList, form, number)))
@@ -41,6 +43,8 @@ void SpeichereDateien(const KalenderForm& form) {
 }
 
 void SpeichereDateienAlt(const KalenderForm& form) {
+    if (!fileList.mayStore(form))
+        return;
     PairedPage older = page;
     older.infoNoun = L"Info";
     for (const int number : listRows) {

@@ -4,7 +4,7 @@
 
 namespace zelvano {
 
-void LadeDateien(const KalenderForm& form);
+void LadeDateien(KalenderForm& form);
 
 /// The save button: checks, merges, sorts, writes back and stores.
 void DateilisteSpeichern(const KalenderForm& form);

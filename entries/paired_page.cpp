@@ -29,6 +29,8 @@ bool PairedPage::checkValue(const PairedRow& row, const std::wstring& missing) c
 }
 
 std::optional<Draft> PairedPage::normalise(const KalenderForm& form) const {
+    if (!list.mayStore(form))
+        return std::nullopt;
     align();
     vex::doEvents();
     Draft draft;
@@ -45,7 +47,7 @@ std::optional<Draft> PairedPage::normalise(const KalenderForm& form) const {
         const std::wstring question = L"Die " + noun + L" " + row.value +
                                       L" ist bereits vorhanden. Soll der Infotext der vorhandenen " + noun +
                                       L" zugefügt werden?";
-        if (!draft.setOrMerge(number, row.value, row.info, question))
+        if (!draft.setOrMerge(number, row.value, row.info, row.infoBox, question))
             return std::nullopt;
     }
     draft.sort(*sort);

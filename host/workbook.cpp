@@ -10,7 +10,7 @@
 namespace host {
 namespace {
 
-constexpr std::size_t longestText = 32767;
+constexpr std::size_t longestText = 32767, longestLink = 2000;
 constexpr SCODE nameError = static_cast<SCODE>(0x800A07ED);
 
 Area parseCell(std::wstring_view address) {
@@ -153,6 +153,8 @@ public:
 
 private:
     static Variant link(Arguments arguments) {
+        if (textOf(arguments[1]).size() > longestLink)
+            raise(L"Anwendungs- oder objektdefinierter Fehler");
         rangeOf(arguments[0]).change([&](Cell& cell) {
             cell.hyperlink = textOf(arguments[1]);
             cell.enter(arguments[2]);
@@ -246,6 +248,8 @@ Workbook::Workbook(std::wstring path, Dispatch& application)
         if (isReadOnly)
             raise(L"Die Datei ist schreibgeschützt.");
         ++saves;
+        if (onSave)
+            onSave();
     });
     add({L"FollowHyperlink", 1,
          [this](Arguments address) { return onFollowHyperlink(textOf(address[0])), Variant{}; }});

@@ -80,6 +80,7 @@ public:
     const Ref<Collection> sheets = make<Collection>(L"Sheets", 1);
     bool isReadOnly = false;
     int saves = 0;
+    std::function<void()> onSave;
     std::function<void(const std::wstring& address)> onFollowHyperlink;
     /// Who listens to BeforeClose, each under a key of its own.
     std::map<const void*, std::function<void()>> closeListeners;

@@ -56,6 +56,17 @@ bool holdsOrFails(Test&& test) {
     return holds;
 }
 
+/// Runs `work`. Should that fail, `remedy` is attempted before the failure goes on to the caller.
+template <class Work, class Remedy>
+void withRemedy(Work&& work, Remedy&& remedy) {
+    try {
+        work();
+    } catch (const std::exception&) {
+        attempt(remedy);
+        throw;
+    }
+}
+
 /// Turns whatever `work` throws into a result code, for the edge of a DLL.
 template <class Work>
 HRESULT resultOf(Work&& work) noexcept {

@@ -19,7 +19,8 @@ KernelHandle open(const std::wstring& path, DWORD access, DWORD sharing, DWORD d
 } // namespace
 
 std::string readFile(const std::wstring& path) {
-    const KernelHandle file = open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+    const KernelHandle file =
+        open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
     std::string bytes;
     char block[16384];
     DWORD count = 0;

@@ -89,12 +89,21 @@ bool exists(const std::wstring& path, Find what) {
     return path.find(L'\0') == path.npos && table().exists(path.c_str(), what == Find::filesAndFolders);
 }
 
-std::wstring readTextFile(const std::wstring& path) {
-    return textFrom(table().readTextFile, path.c_str());
+std::optional<std::wstring> readTextFile(const std::wstring& path) {
+    Bstr text;
+    const HRESULT result = table().readTextFile(path.c_str(), text.put());
+    if (result == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) || result == HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND))
+        return std::nullopt;
+    check(result);
+    return text.str();
 }
 
 void writeTextFile(const std::wstring& path, std::wstring_view text) {
     check(table().writeTextFile(path.c_str(), Bstr{text}.get()));
+}
+
+void writeTextFileKeeping(const std::wstring& path, std::wstring_view text, const std::wstring& copy) {
+    check(table().writeTextFileKeeping(path.c_str(), Bstr{text}.get(), copy.c_str()));
 }
 
 void tell(const std::wstring& text, Message kind) {

@@ -47,8 +47,11 @@ std::wstring environment(const wchar_t* name);
 enum class Find { files, filesAndFolders };
 /// False for an empty name, a pattern, and what is hidden.
 bool exists(const std::wstring& path, Find what);
-std::wstring readTextFile(const std::wstring& path);
+/// Nothing where there is no such file. A hidden one is read.
+std::optional<std::wstring> readTextFile(const std::wstring& path);
 void writeTextFile(const std::wstring& path, std::wstring_view text);
+/// Replaces the file only once it is kept under the new name `copy`.
+void writeTextFileKeeping(const std::wstring& path, std::wstring_view text, const std::wstring& copy);
 
 enum class Message : std::uint32_t { plain = 0, critical = 16, exclamation = 48, information = 64 };
 void tell(const std::wstring& text, Message kind);

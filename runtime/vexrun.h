@@ -8,7 +8,7 @@
 #include <stdint.h>
 
 /* Raise this with every change to the table: a runtime of another version is not bound. */
-#define VEXRUN_TABLE_VERSION 1
+#define VEXRUN_TABLE_VERSION 2
 #define VEXRUN_TABLE_EXPORT "vexrunTable"
 
 /* The macro project was reset, as by an End statement: its objects went without a Terminate event. */
@@ -49,6 +49,8 @@ typedef struct VexTable {
     HRESULT (*readTextFile)(const wchar_t* path, BSTR* result);
     /* Replaces the file in one step: on failure the old one stays. */
     HRESULT (*writeTextFile)(const wchar_t* path, BSTR text);
+    /* The same, and the old file's bytes are kept under the new name `copy`. On failure no copy is left. */
+    HRESULT (*writeTextFileKeeping)(const wchar_t* path, BSTR text, const wchar_t* copy);
 
     /* Blocks every other window of the thread. A null title stands for the host's own. */
     int32_t (*messageBox)(const wchar_t* text, uint32_t buttons, const wchar_t* title);

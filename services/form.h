@@ -2,19 +2,11 @@
 
 #include "services/controls.h"
 #include "services/instances.h"
+#include "services/read_guard.h"
 
 #include <array>
-#include <set>
 
 namespace zelvano {
-
-/// What a form knows of one note's cell.
-struct NoteState {
-    /// The box was filled from the cell, so its text may replace the cell's.
-    bool loaded = false;
-    /// Otherwise: what the last save added to the cell's text.
-    std::wstring appended;
-};
 
 /// The record of one instance of the calendar form `frmKalender`.
 struct KalenderForm : InstanceBlock {
@@ -33,9 +25,11 @@ struct KalenderForm : InstanceBlock {
     VARIANT_BOOL m_BreiteFest = VARIANT_FALSE;
     /// The name of the box last entered on each list page.
     Variant m_FeldDatum, m_FeldDatei, m_FeldUrl;
-    std::array<NoteState, 2> notes;
-    /// The option and geometry cells that this form has read. It replaces no others.
-    std::set<std::wstring_view> readSettings;
+    ReadGuard guard;
+    /// For a note that was not read: what the last save added to the stored one.
+    std::array<std::wstring, 2> addedToNote;
+    /// The fingerprint of what the closing workbook has saved already, or the empty text.
+    std::wstring savedWithWorkbook;
 
     Window window() const { return Window{Object{object}}; }
     /// A control from the form's `Controls` collection.

@@ -16,8 +16,9 @@ void reset() noexcept {
     project().g_KompaktModus = 0;
 }
 
-// Texts and constants are compiled in and no module has anything to initialise.
+// Texts and constants are compiled in.
 void startModules(const VexTable& runtime) {
+    project().knownFile = {}; // this may be another workbook
     for (const wchar_t* identifier : buildIdentifiers)
         vex::notify(runtime.onIdentifier, identifier);
     project().ApplicationObject = Application{Object{vex::Ref<IDispatch>::adopt(runtime.takeApplication())}};

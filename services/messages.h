@@ -4,6 +4,10 @@
 
 namespace zelvano {
 
+inline void reportFailure(const std::wstring& description) {
+    vex::tell(L"Ein Fehler ist aufgetreten: " + description, vex::Message::critical);
+}
+
 /// Runs `work`; a failure ends it and is shown to the user.
 template <class Work>
 void reportingFailure(Work&& work) {
@@ -13,7 +17,7 @@ void reportingFailure(Work&& work) {
     } catch (const std::exception& failure) {
         description = vex::describe(failure);
     }
-    vex::tell(L"Ein Fehler ist aufgetreten: " + description, vex::Message::critical);
+    reportFailure(description);
 }
 
 } // namespace zelvano

@@ -25,20 +25,20 @@ struct Note {
 constexpr Note notes[] = {{0, Page::firstNote, L"txtNotiz1", false}, {1, Page::secondNote, L"txtNotiz2", true}};
 
 /// Puts `typed` on a new line after the cell's text, in place of what an earlier save put there.
-void append(const Note& note, const Range& cell, std::wstring typed, NoteState& state) {
-    if (typed.empty() && state.appended.empty())
+void append(const Note& note, const Range& cell, std::wstring typed, std::wstring& added) {
+    if (typed.empty() && added.empty())
         return;
     std::wstring stored = vex::toText(cell.value());
     if (note.dropsTrailingBreaks) {
         stored.resize(vex::withoutTrailingLineBreaks(stored).size());
         typed.resize(vex::withoutTrailingLineBreaks(typed).size());
     }
-    if (stored.ends_with(state.appended))
-        stored.resize(stored.size() - state.appended.size());
+    if (stored.ends_with(added))
+        stored.resize(stored.size() - added.size());
     const bool needsNewLine = !typed.empty() && !stored.empty() && !stored.ends_with(L'\n');
     std::wstring addition = needsNewLine ? std::wstring{vex::lineBreak} + typed : typed;
     cell.setValue(stored + addition);
-    state.appended = std::move(addition);
+    added = std::move(addition);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void LadeNotizen() {
             const auto form = GetDefaultInstance();
             const Variant stored = note.cell(dataWorkbook().sheet(notesSheetName)).value();
             note.box(*form).setText(note.tidy(vex::toText(stored)));
-            form->notes[note.index].loaded = true;
+            form->guard.noteRead(note.boxName);
         });
 }
 
@@ -60,10 +60,10 @@ void storeNotes() {
     const Worksheet sheet = dataWorkbook().sheet(notesSheetName);
     for (const Note& note : notes) {
         const std::wstring typed = note.tidy(note.box(*form).text());
-        if (NoteState& state = form->notes[note.index]; state.loaded)
+        if (form->guard.mayReplace(note.boxName))
             note.cell(sheet).setValue(typed);
         else
-            append(note, note.cell(sheet), typed, state);
+            append(note, note.cell(sheet), typed, form->addedToNote[note.index]);
     }
 }
 

@@ -5,6 +5,13 @@
 
 namespace zelvano {
 
+/// The settings file as it was last read whole or written. The sheets are at least as new.
+struct KnownFile {
+    ReadGuard guard;
+    /// Empty while there is none.
+    std::wstring fingerprint;
+};
+
 struct Project {
     Application ApplicationObject;
     std::shared_ptr<KalenderForm> DefaultInstance;
@@ -15,6 +22,7 @@ struct Project {
     std::int16_t g_KompaktModus = 0;
     /// The connected `clsArbeitsmappe`.
     Object g_Ereignisse;
+    KnownFile knownFile;
 };
 
 Project& project();

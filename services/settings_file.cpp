@@ -1,166 +1,151 @@
 #include "services/settings_file.h"
 
-#include "runtime/text.h"
+#include "runtime/files.h"
 #include "services/messages.h"
 #include "services/project.h"
 #include "services/settings_sheet.h"
+#include "services/settings_text.h"
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace zelvano {
 namespace {
 
-constexpr std::wstring_view booleanCells[] = {L"C8", L"C9", L"C11", L"C12"};
-constexpr std::wstring_view numberCells[] = {L"C10", L"C15"};
+using namespace std::chrono_literals;
 
-std::wstring Einstellungsdatei() {
-    return vex::environment(L"USERPROFILE") + L"\\Documents\\ZVNEinstellungen.txt";
+std::wstring Einstellungsdatei(const std::wstring& suffix = {}) {
+    return vex::environment(L"USERPROFILE") + L"\\Documents\\ZVNEinstellungen" + suffix + L".txt";
 }
 
-std::wstring keyOf(std::wstring_view sheet, std::wstring_view address) {
-    return std::wstring{sheet}.append(L"!").append(address);
+std::wstring nameForCopy() {
+    return Einstellungsdatei(L'-' + vex::format(vex::now(), L"yyyy-mm-dd-HHnnss") + L'-' +
+                             vex::randomName().substr(0, 8));
 }
 
-bool isAmong(const auto& texts, std::wstring_view text) {
-    return std::ranges::find(texts, text) != std::ranges::end(texts);
+bool isInUse(const vex::Error& error) {
+    constexpr DWORD reasons[] = {ERROR_SHARING_VIOLATION, ERROR_LOCK_VIOLATION, ERROR_ACCESS_DENIED,
+                                 ERROR_USER_MAPPED_FILE};
+    return std::ranges::any_of(reasons, [&](DWORD reason) { return error.code() == HRESULT_FROM_WIN32(reason); });
 }
 
-std::vector<Block> storedBlocks() {
-    std::vector<Block> blocks{optionBlock};
-    blocks.insert(blocks.end(), std::begin(listBlocks), std::end(listBlocks));
-    return blocks;
-}
-
-std::wstring booleanText(const Variant& value) {
-    if (value.type() == VT_BOOL)
-        return vex::toBoolean(value) ? L"True" : L"False";
-    const std::wstring text = vex::joinText(value);
-    return text == L"Wahr" || text == L"True" ? L"True" : L"False";
-}
-
-std::wstring twoDecimals(const Variant& value) {
-    const double hundredths = vex::toNumber(value) * 100;
-    return vex::format(std::nearbyint(hundredths) / 100, L"0.00");
-}
-
-using NumberRule = std::wstring(const Variant&);
-
-std::wstring fileText(NumberRule& numberText) {
-    std::wstring text;
-    const auto addEntry = [&](std::wstring_view sheet, std::wstring_view address, std::wstring_view value) {
-        text.append(keyOf(sheet, address)).append(L"|").append(value).append(vex::lineBreak);
-    };
-    const Workbook workbook = application().thisWorkbook();
-
-    const Worksheet settings = workbook.sheet(settingsSheetName);
-    const std::wstring settingsName = settings.name();
-    for (const Block& block : storedBlocks())
-        for (const Range cell : settings.range(block.address()).cells()) {
-            const Variant value = cell.value();
-            const std::wstring address = cell.address();
-            addEntry(settingsName, address,
-                     isAmong(booleanCells, address)  ? booleanText(value)
-                     : isAmong(numberCells, address) ? numberText(value)
-                                                     : vex::joinText(value));
+/// Tries `work` on the file for a moment, since scanners and sync clients soon let go of it. A failure names the file.
+auto patiently(const std::wstring& path, auto work) {
+    constexpr DWORD pauseInMilliseconds = 40;
+    for (const auto end = vex::steadyTime() + 700ms;; Sleep(pauseInMilliseconds))
+        try {
+            return work();
+        } catch (const vex::Error& error) {
+            if (!isInUse(error) || vex::steadyTime() >= end)
+                throw vex::Error{error.code(), L"Kein Zugriff auf die Datei " + path + L". " + error.description()};
         }
-
-    const Worksheet notes = workbook.sheet(notesSheetName);
-    for (const std::wstring_view address : noteCells)
-        addEntry(notes.name(), address, vex::joinText(notes.range(address).value()));
-    return text.append(vex::lineBreak);
 }
 
-void exportWith(NumberRule& numberText) {
-    reportingFailure([&] { vex::writeTextFile(Einstellungsdatei(), fileText(numberText)); });
+void noteKnown(const SettingsText& file) {
+    KnownFile known{{}, file.fingerprint()};
+    for (const std::wstring& entry : file.usersEntries())
+        known.guard.noteRead(entry);
+    project().knownFile = std::move(known);
 }
 
-/// Cuts the first line off `text`. A carriage return ends a line, with or without a line feed.
-std::wstring_view takeLine(std::wstring_view& text) {
-    const std::wstring_view line = text.substr(0, text.find(L'\r'));
-    text.remove_prefix(line.size());
-    if (!text.empty())
-        text.remove_prefix(text.starts_with(vex::lineBreak) ? vex::lineBreak.size() : 1);
-    return line;
+/// Whether replacing `old` by `fresh` would lose notes or list entries that nobody here has seen.
+bool holdsUnread(const SettingsText& old, const SettingsText& fresh) {
+    const auto staying = fresh.usersEntries();
+    return std::ranges::any_of(old.usersEntries(), [&](const std::wstring& entry) {
+        return !old.isComplete() ||
+               !(project().knownFile.guard.mayReplace(entry) || std::ranges::count(staying, entry));
+    });
 }
 
-/// Takes the file line by line and writes each entry when its last line has come.
-class Importer {
-public:
-    Importer() {
-        for (const Block& block : storedBlocks())
-            for (int row = 0; row < Block::rows; ++row)
-                unread_.push_back(keyOf(settingsSheetName, block.cell(row)));
-        for (const std::wstring_view address : noteCells)
-            unread_.push_back(keyOf(notesSheetName, address));
-    }
+Range outdatedMark() {
+    return application().thisWorkbook().sheet(settingsSheetName).range(outdatedFileCell);
+}
 
-    void read(std::wstring_view line) {
-        const auto bar = line.find(L'|');
-        if (bar != line.npos && startsEntry(line.substr(0, bar))) {
-            writePending();
-            begin(line.substr(0, bar), line.substr(bar + 1));
-        } else if (pending_) {
-            pending_->value.append(vex::lineBreak).append(line);
+std::wstring outdatedFingerprint() {
+    const Variant mark = outdatedMark().value();
+    return std::wstring{mark.isText() ? mark.text() : L""};
+}
+
+/// The mark is for the next Excel too, so a change of it is saved.
+void setOutdated(const std::wstring& fingerprint) {
+    if (outdatedFingerprint() == fingerprint)
+        return;
+    outdatedMark().setValue(fingerprint);
+    application().thisWorkbook().save();
+}
+
+void markKnownFileOutdated() {
+    if (const std::wstring known = project().knownFile.fingerprint; !known.empty())
+        setOutdated(known);
+}
+
+/// Answers the name under which the old file was kept, if it had to be.
+std::optional<std::wstring> replaceFile(const std::wstring& text) {
+    const std::wstring path = Einstellungsdatei(), outdated = outdatedFingerprint();
+    const SettingsText fresh{text};
+    // Each try looks anew, for whoever held the file may have changed it.
+    auto copy = patiently(path, [&]() -> std::optional<std::wstring> {
+        if (const auto oldText = vex::readTextFile(path)) {
+            const SettingsText old{*oldText};
+            if (old.fingerprint() != outdated && holdsUnread(old, fresh)) {
+                const std::wstring name = nameForCopy();
+                vex::writeTextFileKeeping(path, text, name);
+                return name;
+            }
+            noteKnown(old);
         }
-    }
+        vex::writeTextFile(path, text);
+        return std::nullopt;
+    });
+    noteKnown(fresh);
+    vex::attempt([] { setOutdated({}); });
+    return copy;
+}
 
-    void writePending() {
-        if (!pending_)
-            return;
-        std::wstring_view value = pending_->value;
-        // The file's empty last line must not make a note that fills its cell too long for it.
-        if (value.size() > Range::longestText)
-            value = vex::withoutTrailingLineBreaks(value);
-        pending_->sheet.range(pending_->address).setValue(value);
-    }
+void exportWith(NumberRule& numberText, void (&onFailure)()) {
+    std::optional<std::wstring> copy;
+    reportingFailure([&] {
+        vex::withRemedy([&] { copy = replaceFile(settingsTextOf(application().thisWorkbook(), numberText)); },
+                        onFailure);
+    });
+    if (copy)
+        vex::tell(L"Die Einstellungsdatei enthielt Notizen oder Listeneinträge, die der Kalender nicht gelesen hat. "
+                  L"Sie wurde neu geschrieben. Die bisherige Datei finden Sie hier:\r\n" +
+                      *copy,
+                  vex::Message::exclamation);
+}
 
-private:
-    struct Entry {
-        Worksheet sheet;
-        std::wstring address;
-        std::wstring value;
-        bool isNote;
-    };
-
-    // The format has no escape for "|", and a note may hold any line at all.
-    bool startsEntry(std::wstring_view key) const {
-        return pending_ && pending_->isNote ? isAmong(unread_, key) : key.find(L'!') != key.npos;
-    }
-
-    void begin(std::wstring_view key, std::wstring_view value) {
-        std::erase(unread_, key);
-        const std::wstring_view sheet = key.substr(0, key.find(L'!'));
-        std::wstring_view address = key.substr(sheet.size() + 1);
-        address = address.substr(0, address.find(L'!'));
-        pending_ = Entry{application().thisWorkbook().sheet(sheet), std::wstring{address}, std::wstring{value},
-                         sheet == notesSheetName && isAmong(noteCells, address)};
-    }
-
-    std::vector<std::wstring> unread_;
-    std::optional<Entry> pending_;
-};
+void markAndSave() {
+    vex::attempt(markKnownFileOutdated);
+    dataWorkbook().save();
+}
 
 } // namespace
 
 void EinstellungenExportieren() {
-    exportWith(twoDecimals);
+    exportWith(twoDecimals, markKnownFileOutdated);
 }
 
 void EinstellungenExportierenAlt() {
-    exportWith(vex::joinText);
+    exportWith(vex::joinText, markKnownFileOutdated);
+}
+
+void exportUnsavedCells() {
+    exportWith(twoDecimals, markAndSave);
 }
 
 void EinstellungenImportieren() {
     const std::wstring path = Einstellungsdatei();
     if (!vex::exists(path, vex::Find::files))
         return;
-    const std::wstring text = vex::readTextFile(path);
-    Importer importer;
-    for (std::wstring_view rest = text; !rest.empty();)
-        importer.read(takeLine(rest));
-    importer.writePending();
+    const SettingsText file{patiently(path, [&] { return vex::readTextFile(path); }).value_or(L"")};
+    if (const std::wstring outdated = outdatedFingerprint(); outdated != file.fingerprint()) {
+        project().knownFile = {}; // an import that ends half-way leaves the sheets like no file
+        if (!outdated.empty())
+            outdatedMark().clearContents();
+        file.writeInto(application().thisWorkbook());
+    }
+    if (file.isComplete())
+        noteKnown(file);
 }
 
 } // namespace zelvano

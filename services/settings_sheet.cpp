@@ -3,10 +3,17 @@
 #include "runtime/text.h"
 #include "services/project.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace zelvano {
 
 std::wstring Block::cell(int row) const {
     return vex::numbered(column, firstRow + row);
+}
+
+bool Block::contains(std::wstring_view address) const {
+    return std::ranges::any_of(std::views::iota(0, rows), [&](int row) { return cell(row) == address; });
 }
 
 bool IstAddinDatei() {
@@ -23,7 +30,7 @@ Workbook writeSettings() {
     const auto form = GetDefaultInstance();
     // After a start-up that ended early the form shows its design's values, not the user's.
     const auto store = [&](const wchar_t* cell, const Variant& value) {
-        if (form->readSettings.contains(cell))
+        if (form->guard.mayReplace(cell))
             sheet.range(cell).setValue(value);
     };
 

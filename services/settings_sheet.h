@@ -16,13 +16,19 @@ struct Block {
 
     /// The address of the cell `row` rows below the first.
     std::wstring cell(int row) const;
+    bool contains(std::wstring_view address) const;
     std::wstring address() const { return cell(0) + L':' + cell(rows - 1); }
 };
 
 inline constexpr Block optionBlock{L"C", 4};
 /// Values and info texts of the dates, the web addresses and the files.
 inline constexpr Block listBlocks[] = {{L"F", 4}, {L"H", 4}, {L"F", 20}, {L"H", 20}, {L"F", 36}, {L"H", 36}};
+inline constexpr std::wstring_view infoColumn = L"H";
 inline constexpr std::wstring_view noteCells[] = {L"C3", L"C5"};
+/// Who saved last, and when.
+inline constexpr std::wstring_view stampCells[] = {L"C5", L"C6"};
+/// A spare cell, which is not in the file: the fingerprint of a file that is older than the sheets.
+inline constexpr std::wstring_view outdatedFileCell = L"C17";
 
 /// A named cell and the control, or the property of the form, that it stores.
 struct Setting {

@@ -4,8 +4,19 @@
 #include "services/project.h"
 #include "services/settings_file.h"
 #include "services/settings_sheet.h"
+#include "services/settings_text.h"
 
 namespace zelvano {
+namespace {
+
+/// The empty text where they cannot be read.
+std::wstring fingerprintOfSheets() {
+    std::wstring fingerprint;
+    vex::attempt([&] { fingerprint = SettingsText{settingsTextOf(dataWorkbook())}.fingerprint(); });
+    return fingerprint;
+}
+
+} // namespace
 
 void Autostart() {
     ArbeitsmappeVerbinden();
@@ -22,6 +33,15 @@ void ArbeitsmappeVerbinden() {
 void WB_BeforeClose() {
     vex::attempt(NotizenUndEinstellungenSpeichern);
     vex::attempt(EinstellungenExportieren);
+    if (const auto form = project().DefaultInstance)
+        form->savedWithWorkbook = fingerprintOfSheets();
+}
+
+bool isSavedWithWorkbook(KalenderForm& form) {
+    // The close may have been cancelled, and the user have gone on.
+    if (!form.savedWithWorkbook.empty() && form.savedWithWorkbook != fingerprintOfSheets())
+        form.savedWithWorkbook.clear();
+    return !form.savedWithWorkbook.empty();
 }
 
 void NotizenUndEinstellungenSpeichern() {

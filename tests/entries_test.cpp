@@ -44,6 +44,16 @@ protected:
         EXPECT_TRUE(focused.empty() || form().focused == &control(focused));
     }
 
+    /// A valid value of the page in use, which differs with `name`.
+    std::wstring valid(const std::wstring& name) {
+        if (stem == L"dat")
+            return L"01.01.20" + name;
+        if (stem == L"url")
+            return L"example.com/" + name;
+        writeFile(profile / name, "x");
+        return profile / name;
+    }
+
     std::wstring stem;
 
 private:
@@ -58,6 +68,81 @@ private:
 
     std::string saveEvent_;
 };
+
+struct PageNames {
+    int page;
+    const wchar_t* stem;
+    const char* saveEvent;
+    std::vector<const char*> stores;
+};
+
+class EveryPage : public ListPage, public testing::WithParamInterface<PageNames> {
+protected:
+    void SetUp() override {
+        ListPage::SetUp();
+        use(GetParam().page, GetParam().stem, GetParam().saveEvent);
+        for (int number = 11; number <= 22; ++number)
+            full.emplace_back(valid(numbered(L"", number)), numbered(L"Info ", number));
+        save(full);
+    }
+    Rows full;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    , EveryPage,
+    testing::Values(PageNames{0, L"dat", "DatumslisteSpeichern", {"SpeichereDaten"}},
+                    PageNames{3, L"url", "UrllisteSpeichern", {"SpeichereUrls"}},
+                    PageNames{4, L"file", "DateilisteSpeichern", {"SpeichereDateien", "SpeichereDateienAlt"}}),
+    [](const auto& names) { return names.param.saveEvent; });
+
+TEST_P(EveryPage, ASavedListIsInTheFileAtOnceWhetherItGrewOrShrank) {
+    for (const Rows& rows : {full, Rows{full[3]}}) {
+        save(rows);
+        EXPECT_EQ(cells(), rows);
+        restart(); // without QueryClose, as after a crash
+        open();
+        EXPECT_EQ(boxes(), rows);
+    }
+}
+
+TEST_P(EveryPage, AListThatWasNotLoadedWhollyIsNotStored) {
+    close();
+    failCalls(stem + L"Info12", L"Value");
+    open();
+    stopFailing();
+    const Message notLoaded{L"Ein Fehler ist aufgetreten: Die gespeicherte Liste wurde nicht geladen und wird deshalb "
+                            L"nicht ersetzt. Bitte öffnen Sie den Kalender neu.",
+                            16};
+    expectRefused({full[5], full[5]}, {notLoaded});
+    for (const char* store : GetParam().stores) {
+        form().call(store);
+        EXPECT_EQ(takeMessages(), Messages{notLoaded}) << store;
+        EXPECT_EQ(cells(), full) << store;
+    }
+}
+
+TEST_P(EveryPage, InfoTextsAreMergedOnlyIfTheyFitIntoACell) {
+    const Rows fitting{{full[0].first, std::wstring(32763, L'x')}, {full[0].first, L"y"}};
+    Rows tooLong = fitting;
+    tooLong[1].second += L'y';
+    script.answers = {IDYES, IDYES};
+    save(tooLong);
+    EXPECT_EQ(takeMessages().back(), (Message{L"Die beiden Infotexte sind zusammen zu lang." + pleaseCorrect, 48}));
+    EXPECT_TRUE(boxes() == tooLong && cells() == full);
+    EXPECT_EQ(form().focused, &control(stem + L"Info2"));
+
+    save(fitting);
+    EXPECT_EQ(takeMessages().size(), 1u);
+    EXPECT_EQ(cells().at(0).second.size(), 32767u);
+}
+
+TEST_P(EveryPage, ACellThatIsRefusedHalfWayCostsNoStoredRow) {
+    host::monitor().intercept = [writes = std::make_shared<int>()](const host::Call& call) {
+        if (call.object == L"Range" && call.writes && ++*writes == 4)
+            host::raise(L"Absichtlicher Fehler");
+    };
+    expectRefused({full.begin() + 1, full.end()}, {{L"Ein Fehler ist aufgetreten: Absichtlicher Fehler", 16}});
+}
 
 class DatesPage : public ListPage {
     void SetUp() override {
@@ -136,13 +221,6 @@ protected:
         else
             use(4, L"file", "DateilisteSpeichern");
     }
-    /// A valid value that ends in `name`.
-    std::wstring valid(const std::wstring& name) {
-        if (GetParam())
-            return L"example.com/" + name;
-        writeFile(profile / name, "x");
-        return profile / name;
-    }
     Message question(const std::wstring& value) const {
         return {L"Die " + noun + L' ' + value + L" ist bereits vorhanden. Soll der Infotext der vorhandenen " + noun +
                     L" zugefügt werden?",
@@ -203,6 +281,14 @@ TEST_F(AddressPage, WildcardsAreOrdinaryCharactersAndEachAddressGetsItsLink) {
     failCalls(L"Hyperlinks", L"Delete");
     save({});
     EXPECT_EQ(cells(), Rows{});
+}
+
+TEST_F(AddressPage, ARefusedHyperlinkCostsNoRow) {
+    const Rows rows{{L"a.de/" + std::wstring(2100, L'x'), L"1"}, {L"b.de", L"2"}, {L"c.de", L"3"}};
+    save({rows[1], rows[2]});
+    save({rows[1], rows[2], rows[0]});
+    EXPECT_TRUE(cells() == rows);
+    EXPECT_EQ((Texts{settings()[L"F20"].hyperlink, settings()[L"F21"].hyperlink}), (Texts{L"", L"b.de"}));
 }
 
 TEST_F(AddressPage, StoringDirectlyStopsAtAnInvalidRow) {
@@ -312,8 +398,11 @@ TEST_F(EntryBoxes, DeletingEmptiesTheLastEnteredBoxOfItsOwnPageAfterAYes) {
     EXPECT_EQ((Texts{box(L"dat5"), box(L"url3"), box(L"file1")}), (Texts{L"01.01.2025", L"example.com", L"  "}));
 
     form().call("UrlEintragLoeschen");
-    EXPECT_EQ(takeMessages().size(), 1u);
-    EXPECT_EQ(box(L"url3"), L"");
+    box(L"file1") = L"a.txt";
+    script.answers = {IDYES};
+    form().call("DateiEintragLoeschen");
+    EXPECT_EQ(takeMessages().size(), 2u);
+    EXPECT_EQ((Texts{box(L"url3"), box(L"file1")}), (Texts{L"", L""}));
 }
 
 class Sorting : public FormTest {

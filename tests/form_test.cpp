@@ -143,6 +143,7 @@ TEST_F(Closing, AGarbledFileOrCellIsMendedAndCostsNoOtherOption) {
         open();
         ASSERT_EQ(control(L"lbl_Copyright").caption, L"") << garbled;
         close();
+        EXPECT_EQ(takeMessages().size(), garbled == "Fremd!A1|x"s) << "what may be a note is kept, an option is not";
 
         open();
         EXPECT_NE(control(L"lbl_Copyright").caption, L"") << garbled;
@@ -153,7 +154,10 @@ TEST_F(Closing, AGarbledFileOrCellIsMendedAndCostsNoOtherOption) {
 }
 
 TEST_F(Closing, ANoteThatWasNeverLoadedIsNotOverwritten) {
-    writeFile(settingsFile(), "tabNotiz!C3|eins\r\ntabNotiz!C5|zwei\r\n\r\n");
+    notes()[L"C3"].value = L"eins";
+    notes()[L"C5"].value = L"zwei";
+    run("EinstellungenExportieren");
+    restart();
     failCalls(L"", L"ActiveSheet");
     open();
     ASSERT_EQ(box(L"txtNotiz1"), L"");

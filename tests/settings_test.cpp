@@ -103,9 +103,17 @@ TEST_F(SettingsFile, OptionsAndNumbersFollowTheirRules) {
 }
 
 TEST_F(SettingsFile, AwkwardTextsComeBackAsTheyWere) {
-    const std::pair<const wchar_t*, std::wstring> cells[] = {
-        {L"H4", L"eins | zwei"}, {L"H5", L"=1+1"},          {L"H6", L"007"},         {L"H7", L"+49 30 123"},
-        {L"F20", L"a!b|c"},      {L"H20", L"Ωμέγα 日本 😀"}, {L"H21", L"a\r\nb | c"}, {L"H47", L"nur\nZeilenvorschub"}};
+    const std::pair<const wchar_t*, std::wstring> cells[] = {{L"H8", L"Arzt\r\nWichtig! | Karte"},
+                                                             {L"H31", L"a\r\nEinstellungen!H4|b"},
+                                                             {L"H36", L"a\r\nFremd!A1|b"},
+                                                             {L"H4", L"eins | zwei"},
+                                                             {L"H5", L"=1+1"},
+                                                             {L"H6", L"007"},
+                                                             {L"H7", L"+49 30 123"},
+                                                             {L"F20", L"a!b|c"},
+                                                             {L"H20", L"Ωμέγα 日本 😀"},
+                                                             {L"H21", L"a\r\nb | c"},
+                                                             {L"H47", L"nur\nZeilenvorschub"}};
     const std::wstring note = L"a | b\r\nAchtung!C4|x\r\nEinstellungen!C4|BE\r\ntabNotiz!C3|y\r\n\r\n";
     for (const auto& [address, text] : cells)
         settings()[address].value = text;
@@ -145,8 +153,8 @@ TEST_F(SettingsFile, ImportReadsOtherEncodingsAndLineEnds) {
 
 TEST_F(SettingsFile, AnUnknownSheetEndsTheImportThere) {
     settings()[L"H5"].value = L"bleibt";
-    import("Einstellungen!H4|davor\r\nFremd!A1|x\r\nEinstellungen!H5|danach\r\n");
-    EXPECT_EQ(settings()[L"H4"].value, Variant{L"davor"});
+    import("Einstellungen!F4|davor\r\nFremd!A1|x\r\nEinstellungen!H5|danach\r\n");
+    EXPECT_EQ(settings()[L"F4"].value, Variant{L"davor"});
     EXPECT_EQ(settings()[L"H5"].value, Variant{L"bleibt"});
     EXPECT_TRUE(DeleteFileW(settingsFile().c_str())) << "the file was left open";
 }
@@ -200,7 +208,9 @@ TEST_F(WorkbookClose, SavesTheNotesAndWritesTheFileTwice) {
 }
 
 TEST_F(WorkbookClose, WithoutAFormTheStoredNotesStay) {
-    writeFile(settingsFile(), "tabNotiz!C3|aus der Datei\r\n");
+    notes()[L"C3"].value = L"aus der Datei";
+    run("EinstellungenExportieren");
+    restart();
     excel->closeAddIn();
     EXPECT_TRUE(hasLine(L"tabNotiz!C3|aus der Datei"));
     EXPECT_TRUE(hasLine(L"Einstellungen!C5|erika"));

@@ -30,6 +30,7 @@ CELLS = [
     Cell(SETTINGS, "C13", "rngF_FormTop", GENERAL, 30),
     Cell(SETTINGS, "C14", "rngF_Breite", GENERAL, 440),
     Cell(SETTINGS, "C15", "rngF_Hoehe", GENERAL, 225),
+    # C17 stays free: the library notes an outdated settings file there.
     *(
         Cell(SETTINGS, f"{column}{first_row + row}", f"rng_{stem}{suffix}{row + 1}")
         for stem, first_row in (("dat", 4), ("url", 20), ("file", 36))

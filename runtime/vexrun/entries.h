@@ -13,6 +13,7 @@ HRESULT monthName(int32_t month, BSTR* result);
 BOOL exists(const wchar_t* path, BOOL orFolder);
 HRESULT readTextFile(const wchar_t* path, BSTR* result);
 HRESULT writeTextFile(const wchar_t* path, BSTR text);
+HRESULT writeTextFileKeeping(const wchar_t* path, BSTR text, const wchar_t* copy);
 
 DATE now();
 double steadySeconds();

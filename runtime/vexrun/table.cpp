@@ -49,6 +49,7 @@ constexpr VexTable table{
     .exists = exists,
     .readTextFile = readTextFile,
     .writeTextFile = writeTextFile,
+    .writeTextFileKeeping = writeTextFileKeeping,
     .messageBox = messageBox,
     .shell = shell,
     .doEvents = doEvents,

@@ -42,4 +42,11 @@ HRESULT writeTextFile(const wchar_t* path, BSTR text) {
     });
 }
 
+HRESULT writeTextFileKeeping(const wchar_t* path, BSTR text, const wchar_t* copy) {
+    return vex::resultOf([&] {
+        vex::writeNewFile(copy, vex::readFile(path));
+        vex::withRemedy([&] { vex::check(writeTextFile(path, text)); }, [&] { DeleteFileW(copy); });
+    });
+}
+
 } // namespace vexrun
