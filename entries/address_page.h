@@ -9,8 +9,7 @@ void LadeUrls(KalenderForm& form);
 /// The save button: checks, merges, sorts, writes back and stores.
 void UrllisteSpeichern(const KalenderForm& form);
 
-/// Stores the boxes as they stand, each address with a hyperlink if Excel takes one, up to the first row it must
-/// refuse.
+/// Stores the boxes as they stand, up to the first row it must refuse. An address gets a hyperlink if Excel takes one.
 void SpeichereUrls(const KalenderForm& form);
 
 /// Opens the address of that row. The last row also hides the service reset.

@@ -5,7 +5,7 @@
 
 namespace zelvano {
 
-/// The settings file as it was last read whole or written. The sheets are at least as new.
+/// The settings file as it was when it last held nothing unread. The sheets are at least as new.
 struct KnownFile {
     ReadGuard guard;
     /// Empty while there is none.
