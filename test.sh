@@ -27,4 +27,4 @@ find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 | xarg
 
 # One run of ctest over both widths, side by side.
 printf 'subdirs(%s)\n' "${presets[@]}" >build/CTestTestfile.cmake
-ctest --test-dir build --parallel "$(nproc)" --verbose --no-tests=error
+ctest --test-dir build --parallel "$(nproc)" --verbose --output-on-failure --no-tests=error

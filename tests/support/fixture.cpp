@@ -179,10 +179,13 @@ Texts LibraryTest::probed(const std::function<void()>& start) {
     const Path report = profile / vex::randomName();
     SetEnvironmentVariableW(L"ZELVANO_PROBE", report.c_str());
     start();
-    for (int waited = 0; waited < 1200 && !fs::exists(report); ++waited)
-        Sleep(100);
-    Texts lines;
+    // The report has its name a moment before the probe lets go of it.
     std::ifstream file{report};
+    for (int waited = 0; waited < 1200 && !file.is_open(); ++waited) {
+        Sleep(100);
+        file.open(report);
+    }
+    Texts lines;
     for (std::string line; std::getline(file, line);)
         lines.push_back(vex::decode(line, CP_ACP).value());
     return lines;
