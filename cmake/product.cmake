@@ -13,10 +13,10 @@ endfunction()
 function(add_product name folder)
     set(root "${PROJECT_SOURCE_DIR}")
     set(bound "${root}/runtime/binding.cpp" "${root}/runtime/operations.cpp")
-    # Nothing refers to it, so the linker would not take it out of an archive.
-    set(unwinding "${root}/runtime/unwinding.cpp")
+    # Nothing of ours refers to them, so the linker would not take them out of an archive.
+    set(mingw_repairs "${root}/runtime/thread_storage.cpp" "${root}/runtime/unwinding.cpp")
     file(GLOB values CONFIGURE_DEPENDS "${root}/runtime/*.cpp")
-    list(REMOVE_ITEM values ${bound} ${unwinding})
+    list(REMOVE_ITEM values ${bound} ${mingw_repairs})
     file(GLOB runtime CONFIGURE_DEPENDS "${root}/runtime/vexrun/*.cpp")
     file(GLOB logic CONFIGURE_DEPENDS
         "${root}/holidays/*.cpp" "${root}/services/*.cpp" "${root}/entries/*.cpp" "${root}/calendar/*.cpp")
@@ -24,12 +24,13 @@ function(add_product name folder)
     add_library(${name}_values STATIC ${values})
     target_compile_options(${name}_values PUBLIC "$<$<COMPILE_LANGUAGE:CXX>:${ARGN}>")
 
-    add_library(${name}_runtime MODULE ${runtime} ${unwinding})
+    add_library(${name}_runtime MODULE ${runtime} ${mingw_repairs})
     target_link_libraries(${name}_runtime PRIVATE ${name}_values)
     make_dll(${name}_runtime vexrun_${WIDTH} "${folder}" "Zelvano-Laufzeitbibliothek" "")
 
     set(embedded "${folder}/vexrun_${WIDTH}.dll")
-    add_library(${name} MODULE ${bound} ${unwinding} ${logic} "${GENERATED}/exports.cpp" "${GENERATED}/exports.def")
+    add_library(${name} MODULE ${bound} ${mingw_repairs} ${logic}
+        "${GENERATED}/exports.cpp" "${GENERATED}/exports.def")
     target_link_libraries(${name} PRIVATE ${name}_values)
     # A decoration that is not the function's own must not link.
     target_link_options(${name} PRIVATE -Wl,--disable-stdcall-fixup)

@@ -22,6 +22,18 @@ protected:
         DATE date = on(2025y / 1 / 1).serial();
         return ask("IstFeiertag", &date, Variant{L"BY"}.raw());
     }
+    /// Loads the library and its runtime, has each of them throw and catch, and unloads them.
+    void throwInBothLibraries(const Path& folder) {
+        launch(folder);
+        failCalls(L"", L"Application");
+        EXPECT_LT(excel->setThisWorkbook(), 0) << "thrown and caught in the runtime";
+        stopFailing();
+        ASSERT_TRUE(excel->start());
+        EXPECT_EQ(ask("ZeilenumbruecheEntfernen", nullptr), errorValue);
+        run("KalenderStarten", nullptr);
+        EXPECT_TRUE(excel->forms.at(0)->visible);
+        quit();
+    }
 };
 
 TEST_F(Lifecycle, StartsStopsAndStartsAgainWithTheRuntimeBesideIt) {
@@ -67,17 +79,23 @@ TEST_F(Lifecycle, BothLibrariesCatchTheirExceptionsBesideAnotherPlugInsUnwinder)
     const Path unwinder = builtFile(L"neighbour\\libgcc_s_dw2-1.dll");
     const vex::Module neighbour{LoadLibraryExW(unwinder.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)};
     ASSERT_TRUE(neighbour);
-    launch(bareFolder());
-    failCalls(L"", L"Application");
-    EXPECT_LT(excel->setThisWorkbook(), 0) << "thrown and caught in the runtime";
-    stopFailing();
-    ASSERT_TRUE(excel->start());
-    EXPECT_EQ(ask("ZeilenumbruecheEntfernen", nullptr), errorValue);
-    run("KalenderStarten", nullptr);
-    EXPECT_TRUE(excel->forms.at(0)->visible);
-    quit();
+    throwInBothLibraries(bareFolder());
 }
 #endif
+
+TEST_F(Lifecycle, UnloadingLeavesNoSlotOfThreadStorageTaken) {
+    const auto firstFreeSlots = [] {
+        std::array<DWORD, 16> slots;
+        std::ranges::generate(slots, TlsAlloc);
+        std::ranges::for_each(slots, TlsFree);
+        return slots;
+    };
+    const Path folder = bareFolder();
+    throwInBothLibraries(folder); // Windows' own libraries take theirs for good
+    const auto before = firstFreeSlots();
+    throwInBothLibraries(folder);
+    EXPECT_EQ(firstFreeSlots(), before);
+}
 
 TEST_F(Lifecycle, AnUnfitRuntimeIsNotBound) {
     runtime->version = VEXRUN_TABLE_VERSION + 1;
