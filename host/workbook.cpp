@@ -165,13 +165,16 @@ private:
 
 } // namespace
 
+Area spanning(const Area& a, const Area& b) {
+    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom), std::max(a.right, b.right)};
+}
+
 Area Area::parse(std::wstring_view address) {
     const std::wstring lower = vex::lowerCase(address);
     const auto colon = lower.find(L':');
     const Area from = parseCell(lower.substr(0, colon));
     const Area to = colon == lower.npos ? from : parseCell(lower.substr(colon + 1));
-    return {std::min(from.top, to.top), std::min(from.left, to.left), std::max(from.top, to.top),
-            std::max(from.left, to.left)};
+    return spanning(from, to);
 }
 
 std::wstring Area::address() const {

@@ -22,6 +22,9 @@ struct Area {
     bool operator==(const Area&) const = default;
 };
 
+/// The smallest area that holds both.
+Area spanning(const Area& a, const Area& b);
+
 struct Cell {
     Variant value;
     std::wstring numberFormat = L"General";

@@ -60,10 +60,7 @@ protected:
 
     std::string file() { return vex::readFile(settingsFile()); }
     void editFile(std::string_view from, std::string_view to) { writeFile(settingsFile(), replaced(file(), from, to)); }
-    vex::KernelHandle hold(DWORD sharing) {
-        return vex::KernelHandle{
-            CreateFileW(settingsFile().c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr)};
-    }
+    vex::KernelHandle hold(DWORD sharing) { return holdOpen(settingsFile(), sharing); }
     std::vector<Path> otherFiles() {
         std::vector<Path> others{fs::directory_iterator{settingsFile().parent_path()}, {}};
         std::erase(others, settingsFile());

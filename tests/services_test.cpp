@@ -54,8 +54,7 @@ TEST_F(Commands, UninstallingRemovesTheThreeFilesAndNothingElse) {
         excel->application->addIns->append(*addIns.emplace_back(addIn.get()));
     }
     {
-        const vex::KernelHandle inUse{CreateFileW((folder / L"Zelvano_xlam_32.dll").c_str(), GENERIC_READ, 0, nullptr,
-                                                  OPEN_EXISTING, 0, nullptr)};
+        const auto inUse = holdOpen(folder / L"Zelvano_xlam_32.dll", 0);
         failCalls(L"Unlesbar", L"Name");
         run("AddinDeinstallieren");
     }

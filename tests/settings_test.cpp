@@ -162,8 +162,7 @@ TEST_F(SettingsFile, AnUnknownSheetEndsTheImportThere) {
 TEST_F(SettingsFile, AFailedExportIsShownAndLeavesTheOldFile) {
     writeFile(settingsFile(), "alt");
     {
-        const vex::KernelHandle inUse{
-            CreateFileW(settingsFile().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+        const auto inUse = holdOpen(settingsFile(), FILE_SHARE_READ);
         run("EinstellungenExportieren");
         expectFailureShown();
     }

@@ -25,7 +25,7 @@ bool looksLikeDate(std::wstring_view text) {
 }
 
 const wchar_t* formatFor(vex::Date date) {
-    if (date.serial() < 1)
+    if (!date.hasDay())
         return L"HH:mm";
     return date.timeOfDay().count() == 0 ? L"dd.MM.yyyy" : L"dd.MM.yyyy HH:mm";
 }

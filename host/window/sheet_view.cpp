@@ -24,10 +24,6 @@ bool isShiftDown() {
     return GetKeyState(VK_SHIFT) < 0;
 }
 
-Area spanning(const Area& a, const Area& b) {
-    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom), std::max(a.right, b.right)};
-}
-
 bool contains(const Area& area, int row, int column) {
     return spanning(area, Area::cell(row, column)) == area;
 }

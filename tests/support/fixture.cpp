@@ -109,6 +109,10 @@ void writeFile(const Path& path, std::string_view bytes) {
     std::ofstream{path, std::ios::binary} << bytes;
 }
 
+vex::KernelHandle holdOpen(const Path& path, DWORD sharing) {
+    return vex::KernelHandle{CreateFileW(path.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr)};
+}
+
 std::wstring clipboardText() {
     EXPECT_TRUE(OpenClipboard(nullptr));
     std::wstring text = L"(none)";

@@ -50,6 +50,8 @@ Variant adopt(VARIANT value);
 Variant arrayOf(const std::vector<Variant>& elements, LONG lower = 1, VARTYPE type = VT_VARIANT);
 Texts textsOf(const Variant& array);
 void writeFile(const Path& path, std::string_view bytes);
+/// Keeps a file open for reading, as another program would.
+vex::KernelHandle holdOpen(const Path& path, DWORD sharing);
 std::wstring clipboardText();
 
 struct Message {
