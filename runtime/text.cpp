@@ -56,4 +56,8 @@ std::optional<std::wstring> decode(std::string_view bytes, unsigned codePage) {
     return text;
 }
 
+std::wstring wellFormed(std::wstring_view text) {
+    return decode(encode(text, CP_UTF8), CP_UTF8).value();
+}
+
 } // namespace vex

@@ -19,5 +19,7 @@ std::wstring numbered(std::wstring_view stem, int number);
 std::string encode(std::wstring_view text, unsigned codePage);
 /// Nothing where the bytes are not valid in that code page.
 std::optional<std::wstring> decode(std::string_view bytes, unsigned codePage);
+/// As it comes back from UTF-8: half a surrogate pair has become U+FFFD.
+std::wstring wellFormed(std::wstring_view text);
 
 } // namespace vex

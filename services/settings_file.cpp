@@ -1,6 +1,7 @@
 #include "services/settings_file.h"
 
 #include "runtime/files.h"
+#include "runtime/text.h"
 #include "services/messages.h"
 #include "services/project.h"
 #include "services/settings_sheet.h"
@@ -81,7 +82,7 @@ void markKnownFileOutdated() {
 /// Answers the name under which the old file was kept, if it had to be.
 std::optional<std::wstring> replaceFile(const std::wstring& text) {
     const std::wstring path = Einstellungsdatei(), outdated = outdatedFingerprint();
-    const SettingsText fresh{text};
+    const SettingsText fresh{vex::wellFormed(text)}; // what the file will really hold
     // Each try looks anew, for whoever held the file may have changed it.
     auto copy = patiently(path, [&]() -> std::optional<std::wstring> {
         if (const auto oldText = vex::readTextFile(path)) {
