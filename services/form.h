@@ -28,7 +28,7 @@ struct KalenderForm : InstanceBlock {
     ReadGuard guard;
     /// For a note that was not read: what the last save added to the stored one.
     std::array<std::wstring, 2> addedToNote;
-    /// The fingerprint of what the closing workbook has saved already, or the empty text.
+    /// What the closing workbook has saved already, or the empty text.
     std::wstring savedWithWorkbook;
 
     Window window() const { return Window{Object{object}}; }

@@ -27,7 +27,7 @@ inline constexpr std::wstring_view infoColumn = L"H";
 inline constexpr std::wstring_view noteCells[] = {L"C3", L"C5"};
 /// Who saved last, and when.
 inline constexpr std::wstring_view stampCells[] = {L"C5", L"C6"};
-/// A spare cell, which is not in the file: the fingerprint of a file that is older than the sheets.
+/// A spare cell, which is not in the file: the fingerprint of notes and entries older than the sheets'.
 inline constexpr std::wstring_view outdatedFileCell = L"C17";
 
 /// A named cell and the control, or the property of the form, that it stores.

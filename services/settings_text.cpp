@@ -112,9 +112,10 @@ void SettingsText::begin(std::wstring_view key, std::wstring_view value) {
     entries_.push_back({std::wstring{sheet}, std::wstring{address.substr(0, address.find(L'!'))}, std::wstring{value}});
 }
 
-/// The last entry has taken on the file's empty last line.
+/// The last entry has taken on the file's empty last line, and any form that loads it trims its blank end.
 std::wstring_view SettingsText::ownValue(const Entry& entry) const {
-    return &entry == &entries_.back() ? vex::withoutTrailingLineBreaks(entry.value) : entry.value;
+    const std::wstring_view value = entry.value;
+    return &entry == &entries_.back() ? value.substr(0, value.find_last_not_of(L" \r\n") + 1) : value;
 }
 
 void SettingsText::writeInto(const Workbook& workbook) const {
@@ -143,15 +144,20 @@ std::vector<std::wstring> SettingsText::usersEntries() const {
 }
 
 std::wstring SettingsText::fingerprint() const {
-    std::wstring counted = preamble_;
-    for (const Entry& entry : entries_)
-        if (entry.sheet != settingsSheetName || !isAmong(stampCells, entry.address))
-            counted += lineOf(entry.sheet, entry.address, ownValue(entry));
     // FNV-1a, which unlike std::hash is the same in both widths. The letter keeps a cell from making a number of it.
     std::uint64_t hash = 0xCBF29CE484222325;
-    for (const wchar_t c : counted)
-        hash = (hash ^ c) * 0x100000001B3;
+    for (const std::wstring& entry : usersEntries())
+        for (const wchar_t c : entry)
+            hash = (hash ^ c) * 0x100000001B3;
     return L'Z' + std::to_wstring(hash);
+}
+
+std::wstring SettingsText::withoutStamps() const {
+    std::wstring text;
+    for (const Entry& entry : entries_)
+        if (entry.sheet != settingsSheetName || !isAmong(stampCells, entry.address))
+            text += lineOf(entry.sheet, entry.address, entry.value);
+    return text;
 }
 
 } // namespace zelvano

@@ -26,8 +26,10 @@ public:
     bool isComplete() const { return missing_.empty(); }
     /// Its notes and list entries, each with its key, and whatever in a garbled text might be one.
     std::vector<std::wstring> usersEntries() const;
-    /// The same for two texts that differ only in who saved them and when.
+    /// Stands for `usersEntries` alone: no option, size, position or stamp changes it.
     std::wstring fingerprint() const;
+    /// All its entries but who saved them and when.
+    std::wstring withoutStamps() const;
 
 private:
     struct Entry {

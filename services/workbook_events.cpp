@@ -10,10 +10,10 @@ namespace zelvano {
 namespace {
 
 /// The empty text where they cannot be read.
-std::wstring fingerprintOfSheets() {
-    std::wstring fingerprint;
-    vex::attempt([&] { fingerprint = SettingsText{settingsTextOf(dataWorkbook())}.fingerprint(); });
-    return fingerprint;
+std::wstring contentsOfSheets() {
+    std::wstring contents;
+    vex::attempt([&] { contents = SettingsText{settingsTextOf(dataWorkbook())}.withoutStamps(); });
+    return contents;
 }
 
 } // namespace
@@ -34,12 +34,12 @@ void WB_BeforeClose() {
     vex::attempt(NotizenUndEinstellungenSpeichern);
     vex::attempt(EinstellungenExportieren);
     if (const auto form = project().DefaultInstance)
-        form->savedWithWorkbook = fingerprintOfSheets();
+        form->savedWithWorkbook = contentsOfSheets();
 }
 
 bool isSavedWithWorkbook(KalenderForm& form) {
     // The close may have been cancelled, and the user have gone on.
-    if (!form.savedWithWorkbook.empty() && form.savedWithWorkbook != fingerprintOfSheets())
+    if (!form.savedWithWorkbook.empty() && form.savedWithWorkbook != contentsOfSheets())
         form.savedWithWorkbook.clear();
     return !form.savedWithWorkbook.empty();
 }
