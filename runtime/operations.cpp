@@ -102,8 +102,16 @@ void writeTextFile(const std::wstring& path, std::wstring_view text) {
     check(table().writeTextFile(path.c_str(), Bstr{text}.get()));
 }
 
-void writeTextFileKeeping(const std::wstring& path, std::wstring_view text, const std::wstring& copy) {
-    check(table().writeTextFileKeeping(path.c_str(), Bstr{text}.get(), copy.c_str()));
+void copyFile(const std::wstring& from, const std::wstring& to) {
+    check(table().copyFile(from.c_str(), to.c_str()));
+}
+
+void moveFile(const std::wstring& from, const std::wstring& to) {
+    check(table().moveFile(from.c_str(), to.c_str()));
+}
+
+void deleteFile(const std::wstring& path) {
+    check(table().deleteFile(path.c_str()));
 }
 
 void tell(const std::wstring& text, Message kind) {

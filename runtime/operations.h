@@ -49,9 +49,13 @@ enum class Find { files, filesAndFolders };
 bool exists(const std::wstring& path, Find what);
 /// Nothing where there is no such file. A hidden one is read.
 std::optional<std::wstring> readTextFile(const std::wstring& path);
+/// Fails where the file exists.
 void writeTextFile(const std::wstring& path, std::wstring_view text);
-/// Replaces the file only once it is kept under the new name `copy`.
-void writeTextFileKeeping(const std::wstring& path, std::wstring_view text, const std::wstring& copy);
+/// Fails where `to` exists.
+void copyFile(const std::wstring& from, const std::wstring& to);
+/// Replaces `to` in one step.
+void moveFile(const std::wstring& from, const std::wstring& to);
+void deleteFile(const std::wstring& path);
 
 enum class Message : std::uint32_t { plain = 0, critical = 16, exclamation = 48, information = 64 };
 void tell(const std::wstring& text, Message kind);

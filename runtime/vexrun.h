@@ -8,7 +8,7 @@
 #include <stdint.h>
 
 /* Raise this with every change to the table: a runtime of another version is not bound. */
-#define VEXRUN_TABLE_VERSION 2
+#define VEXRUN_TABLE_VERSION 3
 #define VEXRUN_TABLE_EXPORT "vexrunTable"
 
 /* The macro project was reset, as by an End statement: its objects went without a Terminate event. */
@@ -47,10 +47,13 @@ typedef struct VexTable {
     /* Whether a directory search finds exactly this name: a file, or with `orFolder` a folder too. */
     BOOL (*exists)(const wchar_t* path, BOOL orFolder);
     HRESULT (*readTextFile)(const wchar_t* path, BSTR* result);
-    /* Replaces the file in one step: on failure the old one stays. */
+    /* Writes a file that must not exist yet through to the disk, as UTF-8. */
     HRESULT (*writeTextFile)(const wchar_t* path, BSTR text);
-    /* The same, and the old file's bytes are kept under the new name `copy`. On failure no copy is left. */
-    HRESULT (*writeTextFileKeeping)(const wchar_t* path, BSTR text, const wchar_t* copy);
+    /* The same with the bytes of another file, but not its attributes. */
+    HRESULT (*copyFile)(const wchar_t* from, const wchar_t* to);
+    /* Replaces `to` in one step: on failure both files stay. */
+    HRESULT (*moveFile)(const wchar_t* from, const wchar_t* to);
+    HRESULT (*deleteFile)(const wchar_t* path);
 
     /* Blocks every other window of the thread. A null title stands for the host's own. */
     int32_t (*messageBox)(const wchar_t* text, uint32_t buttons, const wchar_t* title);

@@ -18,15 +18,22 @@ std::wstring Einstellungsdatei(const std::wstring& suffix = {}) {
     return vex::environment(L"USERPROFILE") + L"\\Documents\\ZVNEinstellungen" + suffix + L".txt";
 }
 
+std::wstring randomCode() {
+    return vex::randomName().substr(0, 8);
+}
+
 std::wstring nameForCopy() {
-    return Einstellungsdatei(L'-' + vex::format(vex::now(), L"yyyy-mm-dd-HHnnss") + L'-' +
-                             vex::randomName().substr(0, 8));
+    return Einstellungsdatei(L'-' + vex::format(vex::now(), L"yyyy-mm-dd-HHnnss") + L'-' + randomCode());
 }
 
 bool isInUse(const vex::Error& error) {
     constexpr DWORD reasons[] = {ERROR_SHARING_VIOLATION, ERROR_LOCK_VIOLATION, ERROR_ACCESS_DENIED,
                                  ERROR_USER_MAPPED_FILE};
     return std::ranges::any_of(reasons, [&](DWORD reason) { return error.code() == HRESULT_FROM_WIN32(reason); });
+}
+
+vex::Error noAccess(const std::wstring& path, const vex::Error& reason) {
+    return vex::Error{reason.code(), L"Kein Zugriff auf die Datei " + path + L". " + reason.description()};
 }
 
 /// Tries `work` on the file for a moment, since scanners and sync clients soon let go of it. A failure names the file.
@@ -37,9 +44,26 @@ auto patiently(const std::wstring& path, auto work) {
             return work();
         } catch (const vex::Error& error) {
             if (!isInUse(error) || vex::steadyTime() >= end)
-                throw vex::Error{error.code(), L"Kein Zugriff auf die Datei " + path + L". " + error.description()};
+                throw noAccess(path, error);
         }
 }
+
+/// The files that an export makes on its way. They hold the user's notes, so those not spared are deleted in the end.
+class ScratchFiles {
+public:
+    ScratchFiles() = default;
+    ScratchFiles(const ScratchFiles&) = delete;
+    ~ScratchFiles() {
+        for (const std::wstring& path : paths_)
+            vex::attempt([&] { patiently(path, [&] { vex::deleteFile(path); }); });
+    }
+
+    std::wstring add(std::wstring path) { return paths_.emplace_back(std::move(path)); }
+    void spare(const std::wstring& path) { std::erase(paths_, path); }
+
+private:
+    std::vector<std::wstring> paths_;
+};
 
 void noteKnown(const SettingsText& file) {
     KnownFile known{{}, file.fingerprint()};
@@ -79,24 +103,43 @@ void markKnownFileOutdated() {
         setOutdated(known);
 }
 
+/// Writes the next file under a name of its own, which it answers.
+std::wstring writeBeside(const std::wstring& path, const std::wstring& text, ScratchFiles& scratch) {
+    const std::wstring name = scratch.add(path + L'.' + randomCode() + L".tmp");
+    try {
+        vex::writeTextFile(name, text);
+    } catch (const vex::Error& error) {
+        throw noAccess(path, error);
+    }
+    return name;
+}
+
 /// Answers the name under which the old file was kept, if it had to be.
 std::optional<std::wstring> replaceFile(const std::wstring& text) {
     const std::wstring path = Einstellungsdatei(), outdated = outdatedFingerprint();
     const SettingsText fresh{vex::wellFormed(text)}; // what the file will really hold
-    // Each try looks anew, for whoever held the file may have changed it.
-    auto copy = patiently(path, [&]() -> std::optional<std::wstring> {
+    ScratchFiles scratch;
+    const std::wstring replacement = writeBeside(path, text, scratch);
+    std::optional<std::wstring> copy, copiedText;
+    // Each try looks anew, for whoever held the file may have changed it. But it writes nothing twice,
+    // for a scanner would hold each new file in turn.
+    patiently(path, [&] {
         if (const auto oldText = vex::readTextFile(path)) {
             const SettingsText old{*oldText};
-            if (old.fingerprint() != outdated && holdsUnread(old, fresh)) {
-                const std::wstring name = nameForCopy();
-                vex::writeTextFileKeeping(path, text, name);
-                return name;
+            if (old.fingerprint() == outdated || !holdsUnread(old, fresh)) {
+                noteKnown(old);
+            } else if (oldText != copiedText) {
+                const std::wstring name = scratch.add(nameForCopy());
+                vex::copyFile(path, name);
+                copy = name;
+                copiedText = oldText;
             }
-            noteKnown(old);
         }
-        vex::writeTextFile(path, text);
-        return std::nullopt;
+        vex::moveFile(replacement, path);
     });
+    scratch.spare(replacement);
+    if (copy)
+        scratch.spare(*copy);
     noteKnown(fresh);
     vex::attempt([] { setOutdated({}); });
     return copy;

@@ -8,6 +8,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr DWORD noSharing = 0, fullSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+const std::wstring halfAnEmoji{L'a', 0xD83D};
 
 std::string replaced(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size())
@@ -47,6 +48,11 @@ protected:
             for (const host::Worksheet* sheet : {&settings(), &notes()})
                 saved_[sheet->name] = sheet->cells;
         };
+    }
+    void startAndQuitASecondExcel() {
+        restart();
+        excel->addIn.isReadOnly = true;
+        excel->closeAddIn();
     }
     void closeWithNote(const wchar_t* text) {
         box(L"txtNotiz1") = text;
@@ -92,9 +98,18 @@ private:
     std::map<std::wstring, decltype(host::Worksheet::cells)> saved_;
 };
 
-TEST_F(NoLoss, AFileThatCouldNotBeReplacedWinsAgainOnlyOnceItHasChanged) {
-    for (const auto& [sharing, quits] : {std::pair{fullSharing, false}, {noSharing, true}}) {
+TEST_F(NoLoss, AFileThatCouldNotBeReplacedWinsAgainOnlyOnceItsNotesOrEntriesHaveChanged) {
+    const std::tuple<DWORD, bool, std::wstring> cases[] = {{fullSharing, false, L""},
+                                                           {noSharing, true, L""},
+                                                           {noSharing, true, halfAnEmoji},
+                                                           {noSharing, true, L"Leerzeile \r\n \r\n"}};
+    for (const auto& [sharing, quits, secondNote] : cases) {
+        SCOPED_TRACE(secondNote.size());
         beginAgain();
+        open();
+        click(L"lbl_Register_onoff"); // the next form to close stores another height
+        box(L"txtNotiz2") = secondNote;
+        close();
         open();
         box(L"txtNotiz1") = L"neu";
         {
@@ -103,7 +118,11 @@ TEST_F(NoLoss, AFileThatCouldNotBeReplacedWinsAgainOnlyOnceItHasChanged) {
         }
         expectFailuresThatNameTheFile(2);
         EXPECT_TRUE(quits || noteAtStart() == L"neu");
-        editFile("14:05:09", "16:00:00"); // a second Excel that was only started and quit
+        ASSERT_NE(file().find("C15|525"), std::string::npos);
+        script.now = on(2025y / March / 15, 16h);
+        startAndQuitASecondExcel();
+        ASSERT_NE(file().find("C15|225"), std::string::npos);
+        editFile("C4|BW", "C4|HH");
         nextExcel();
         EXPECT_EQ(noteAtStart(), L"neu");
         editFile("C3|alt", "C3|fremd");
@@ -112,6 +131,38 @@ TEST_F(NoLoss, AFileThatCouldNotBeReplacedWinsAgainOnlyOnceItHasChanged) {
         EXPECT_EQ(noteAtStart(), L"alt");
         EXPECT_EQ(otherFiles().size(), 0u);
     }
+}
+
+TEST_F(NoLoss, AFileThatWouldHaveBeenReplacedWithoutACopyIsOutdatedToo) {
+    for (const auto& [from, to] : {std::pair{"C4|BW", "C4|HH"}, {"H4|Termin", "H4|"}}) {
+        SCOPED_TRACE(from);
+        beginAgain();
+        open();
+        editFile(from, to);
+        {
+            const auto held = hold(fullSharing);
+            closeWithNote(L"neu");
+        }
+        expectFailuresThatNameTheFile(2);
+        nextExcel();
+        EXPECT_EQ(noteAtStart(), L"neu");
+    }
+}
+
+TEST_F(NoLoss, ARestoredBackupWinsOnceAnExportHasSucceeded) {
+    const std::string backup = file();
+    open();
+    box(L"txtNotiz1") = L"neu";
+    {
+        const auto held = hold(fullSharing);
+        run("NotizenUndEinstellungenSpeichern");
+    }
+    expectFailuresThatNameTheFile(1);
+    run("EinstellungenExportieren");
+    writeFile(settingsFile(), replaced(backup, "C4|BW", "C4|HH"));
+    nextExcel();
+    EXPECT_EQ(noteAtStart(), L"alt");
+    EXPECT_EQ(settings()[L"C4"].value, Variant{L"HH"});
 }
 
 TEST_F(NoLoss, AFileThatIsHeldIsWaitedForButUnderASecond) {
@@ -129,14 +180,59 @@ TEST_F(NoLoss, AFileThatIsHeldIsWaitedForButUnderASecond) {
     closeWithNote(L"neu");
     EXPECT_NE(file().find("C3|neu"), std::string::npos);
 
-    const std::string theirs = replaced(file(), "C3|neu", "C3|inzwischen");
-    holdFor(0.5, fullSharing, [&] { writeFile(settingsFile(), theirs); });
-    run("EinstellungenExportieren");
-    expectKept(theirs);
+    for (const char* noteAtFirstLook : {"C3|neu", "C3|ungelesen"}) {
+        const std::string theirs = replaced(file(), "C3|neu", "C3|inzwischen");
+        editFile("C3|neu", noteAtFirstLook);
+        holdFor(0.5, fullSharing, [&] { writeFile(settingsFile(), theirs); });
+        run("EinstellungenExportieren");
+        expectKept(theirs);
+        ASSERT_EQ(otherFiles().size(), 1u);
+        fs::remove(otherFiles()[0]);
+    }
 
     holdFor(1, fullSharing);
     run("EinstellungenExportieren");
     expectFailuresThatNameTheFile(1);
+}
+
+TEST_F(NoLoss, AScannerThatHoldsEachNewFileMakesAnExportLeaveNothingBehind) {
+    static const VexTable* real;
+    real = realRuntime;
+    runtime->writeTextFile = [](const wchar_t* path, BSTR text) {
+        const HRESULT result = real->writeTextFile(path, text);
+        return whileWaiting(), result;
+    };
+    constexpr double briefly = 0.3, tooLong = 1.5;
+    for (const auto& [time, isUnread] :
+         {std::pair{briefly, false}, {briefly, true}, {tooLong, false}, {tooLong, true}}) {
+        SCOPED_TRACE(testing::Message{} << time << ' ' << isUnread);
+        beginAgain();
+        if (isUnread)
+            editFile("C3|alt", "C3|fremd");
+        const std::string before = file();
+        notes()[L"C3"].value = L"neu";
+
+        std::map<Path, std::pair<double, vex::KernelHandle>> scanned;
+        whileWaiting = [&] {
+            for (const Path& path : otherFiles())
+                if (!scanned.contains(path))
+                    scanned[path] = {clock + time, holdOpen(path, FILE_SHARE_READ)};
+            for (auto& [path, scan] : scanned)
+                if (auto& [until, held] = scan; clock > until)
+                    held.reset();
+        };
+        run("EinstellungenExportieren");
+        whileWaiting = [] {};
+
+        const bool succeeds = time == briefly;
+        EXPECT_EQ(scanned.size(), 1u + isUnread) << "the new file and the copy are each written once";
+        EXPECT_EQ(otherFiles().size(), succeeds && isUnread ? 1u : 0u);
+        EXPECT_TRUE(succeeds ? file().find("C3|neu") != std::string::npos : file() == before);
+        if (succeeds && isUnread)
+            expectKept(before);
+        else
+            expectFailuresThatNameTheFile(succeeds ? 0 : 1);
+    }
 }
 
 TEST_F(NoLoss, AFileThatWasNeverReadAndCannotBeReplacedIsImportedNextTime) {
@@ -194,6 +290,8 @@ TEST_F(NoLoss, OnlyNotesAndEntriesThatASecondExcelStoredMeanwhileCallForACopy) {
     }
     editFile("C3|alt", "C3|abwechselnd");
     open();
+    box(L"datInfo1") = halfAnEmoji; // which the file cannot hold as it is
+    form().call("DatumslisteSpeichern");
     closeWithNote(L"neu");
     nextExcel();
     run("EinstellungenExportieren"); // unread, but the very same
@@ -236,12 +334,18 @@ TEST_F(NoLoss, QuittingSavesOnceAndExportsTwice) {
     }
 }
 
-TEST_F(NoLoss, WhatIsTypedAfterACancelledQuitIsStored) {
+TEST_F(NoLoss, WhatIsTypedOrMovedAfterACancelledQuitIsStored) {
     open();
     excel->addIn.closeListeners.begin()->second();
     closeWithNote(L"neu");
     nextExcel();
     EXPECT_EQ(noteAtStart(), L"neu");
+
+    excel->addIn.closeListeners.begin()->second();
+    form().left = 77;
+    close();
+    nextExcel();
+    EXPECT_EQ(open().left, 77);
 }
 
 } // namespace

@@ -13,7 +13,9 @@ HRESULT monthName(int32_t month, BSTR* result);
 BOOL exists(const wchar_t* path, BOOL orFolder);
 HRESULT readTextFile(const wchar_t* path, BSTR* result);
 HRESULT writeTextFile(const wchar_t* path, BSTR text);
-HRESULT writeTextFileKeeping(const wchar_t* path, BSTR text, const wchar_t* copy);
+HRESULT copyFile(const wchar_t* from, const wchar_t* to);
+HRESULT moveFile(const wchar_t* from, const wchar_t* to);
+HRESULT deleteFile(const wchar_t* path);
 
 DATE now();
 double steadySeconds();

@@ -31,22 +31,20 @@ HRESULT readTextFile(const wchar_t* path, BSTR* result) {
 }
 
 HRESULT writeTextFile(const wchar_t* path, BSTR text) {
-    return vex::resultOf([&] {
-        const std::wstring fresh = path + (L'.' + vex::randomName().substr(0, 8)) + L".tmp";
-        vex::writeNewFile(fresh, vex::encode(vex::view(text), CP_UTF8));
-        if (MoveFileExW(fresh.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return;
-        const DWORD reason = GetLastError();
-        DeleteFileW(fresh.c_str());
-        throw vex::Error{HRESULT_FROM_WIN32(reason)};
-    });
+    return vex::resultOf([&] { vex::writeNewFile(path, vex::encode(vex::view(text), CP_UTF8)); });
 }
 
-HRESULT writeTextFileKeeping(const wchar_t* path, BSTR text, const wchar_t* copy) {
-    return vex::resultOf([&] {
-        vex::writeNewFile(copy, vex::readFile(path));
-        vex::withRemedy([&] { vex::check(writeTextFile(path, text)); }, [&] { DeleteFileW(copy); });
-    });
+HRESULT copyFile(const wchar_t* from, const wchar_t* to) {
+    return vex::resultOf([&] { vex::writeNewFile(to, vex::readFile(from)); });
+}
+
+HRESULT moveFile(const wchar_t* from, const wchar_t* to) {
+    return vex::resultOf(
+        [&] { vex::checkWin32(MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)); });
+}
+
+HRESULT deleteFile(const wchar_t* path) {
+    return vex::resultOf([&] { vex::checkWin32(DeleteFileW(path)); });
 }
 
 } // namespace vexrun
